@@ -4,8 +4,8 @@
 // radians only inside glm calls. Axes: +x right (lateral), +y up, +z forward.
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 namespace dr {

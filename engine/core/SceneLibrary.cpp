@@ -1,0 +1,16 @@
+#include "engine/core/SceneLibrary.h"
+
+namespace dr {
+
+const SceneLibrary::Builder* SceneLibrary::find(const std::string& name) const {
+  auto it = builders_.find(name);
+  return it == builders_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SceneLibrary::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, builder] : builders_) out.push_back(name);
+  return out;
+}
+
+} // namespace dr
