@@ -1,0 +1,38 @@
+#pragma once
+// Runs a piece of a test in a forked child, so that "the process died" can be tested for real.
+// The child never returns into GoogleTest: it ends with _exit(body() ? 0 : 1) or by its own signal.
+
+#include <cerrno>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace dr::test {
+
+struct ChildEnd {
+  bool exited = false;
+  int exitCode = -1;
+  int signal = 0;
+};
+
+inline ChildEnd waitForChild(pid_t pid) {
+  ChildEnd end;
+  if (pid < 0) return end;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return end;
+  if (WIFEXITED(status)) {
+    end.exited = true;
+    end.exitCode = WEXITSTATUS(status);
+  }
+  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  return end;
+}
+
+inline ChildEnd runInChild(const std::function<bool()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body() ? 0 : 1);
+  return waitForChild(pid);
+}
+
+} // namespace dr::test

@@ -1,0 +1,80 @@
+#include "engine/platform/ExitSaver.h"
+#include "engine/platform/SettingsStore.h"
+
+#include "ChildProcess.h"
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sched.h>
+
+namespace dr {
+namespace {
+
+void markerHandler(int) {}
+
+TEST(ExitSaver, SignalOnlyRaisesTheFlagAndHandlersAreRestored) {
+  struct sigaction marker {};
+  marker.sa_handler = markerHandler;
+  sigemptyset(&marker.sa_mask);
+  struct sigaction oldInterrupt {
+  }, oldTerminate{};
+  sigaction(SIGINT, &marker, &oldInterrupt);
+  sigaction(SIGTERM, &marker, &oldTerminate);
+  {
+    ExitSaver saver;
+    EXPECT_FALSE(saver.exitRequested());
+    std::raise(SIGTERM); // would end the test binary without the handler
+    EXPECT_TRUE(saver.exitRequested());
+    EXPECT_EQ(saver.signalNumber(), SIGTERM);
+  }
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, &markerHandler);
+  sigaction(SIGTERM, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, &markerHandler);
+  sigaction(SIGINT, &oldInterrupt, nullptr);
+  sigaction(SIGTERM, &oldTerminate, nullptr);
+}
+
+TEST(ExitSaver, AnInterruptedGameSavesItsProfile) {
+  test::ScratchDir dir;
+  const std::string path = dir.file("profile.db");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ExitSaver saver;
+    SettingsStore store(path);
+    store.setInt("cash", 321); // unsaved until the way out
+    const char go = 'g';
+    if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+    while (!saver.exitRequested()) sched_yield(); // the main loop
+    ::_exit(saver.signalNumber() == SIGINT && saver.finish(store) ? 0 : 1);
+  }
+  ASSERT_GT(pid, 0);
+  char go = 0;
+  ASSERT_EQ(::read(ready[0], &go, 1), 1);
+  ::kill(pid, SIGINT);
+  const auto end = test::waitForChild(pid);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_TRUE(end.exited);
+  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_EQ(SettingsStore(path).getInt("cash"), 321);
+}
+
+TEST(ExitSaver, RequestTakesTheSameRoadAsASignal) {
+  ExitSaver saver;
+  saver.request();
+  EXPECT_TRUE(saver.exitRequested());
+  EXPECT_EQ(saver.signalNumber(), 0);
+  SettingsStore store(":memory:");
+  store.setInt("cash", 1);
+  EXPECT_TRUE(saver.finish(store));
+  EXPECT_EQ(store.pendingWriteCount(), 0u);
+}
+
+} // namespace
+} // namespace dr
