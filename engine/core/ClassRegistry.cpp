@@ -31,6 +31,7 @@ namespace {
 struct Resetter : ClassFieldInspector {
   using ClassFieldInspector::field;
   void field(std::string_view, FieldRef ref, FieldValue start) override { writeField(ref, start); }
+  void onReset(std::function<void()> fn) override { fn(); }
 };
 
 struct FieldFinder : ClassFieldInspector {

@@ -73,9 +73,11 @@ void Engine::freeDestroyed() {
   components_.erase(
       std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
       components_.end());
-  awaitingCreation_.erase(std::remove_if(awaitingCreation_.begin(), awaitingCreation_.end(),
-                                         [](Component* c) { return c->destroyed_; }),
+  const auto gone = [](Component* c) { return c->destroyed_; };
+  awaitingCreation_.erase(std::remove_if(awaitingCreation_.begin(), awaitingCreation_.end(), gone),
                           awaitingCreation_.end());
+  awaitingStart_.erase(std::remove_if(awaitingStart_.begin(), awaitingStart_.end(), gone),
+                       awaitingStart_.end());
   for (auto& o : objects_) {
     if (!o->destroyed()) continue;
     Transform* parent = o->transform().parent();
@@ -150,6 +152,7 @@ void Engine::componentAttached(Component& c) {
 void Engine::createComponent(Component& c) {
   if (c.created_ || c.destroyed_) return;
   c.created_ = true;
+  awaitingStart_.push_back(&c);
   c.onCreate();
   if (c.enabled_ && !c.destroyed_ && c.object().activeInHierarchy()) notifyEnabled(c);
 }
@@ -280,11 +283,25 @@ void Engine::performSceneLoad(const std::string& name) {
 
 template <class F> void Engine::forEachLive(F&& f) {
   // Components added during the pass are reached too, but they have not started, so frame
-  // callbacks skip them until the next frame.
+  // callbacks skip them until the next frame. A destroyed object's components are all marked.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->created_ && c->isActiveAndEnabled()) f(*c);
+    if (c->created_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) f(*c);
   }
+}
+
+void Engine::startAwaiting() {
+  // Index loop: a start may create components, which wait for the next frame.
+  const std::size_t count = awaitingStart_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = awaitingStart_[i];
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->onStart();
+  }
+  awaitingStart_.erase(std::remove_if(awaitingStart_.begin(), awaitingStart_.end(),
+                                      [](Component* c) { return c->started_ || c->destroyed_; }),
+                       awaitingStart_.end());
 }
 
 void Engine::runFrame() {
@@ -292,12 +309,7 @@ void Engine::runFrame() {
   time_.beginFrame();
   for (EngineSystem* s : systems_) s->beginFrame();
 
-  forEachLive([](Component& c) {
-    if (!c.started_) {
-      c.started_ = true;
-      c.onStart();
-    }
-  });
+  startAwaiting();
   while (time_.takePhysicsStep()) {
     forEachLive([](Component& c) {
       if (c.started_) c.onPhysicsStep();

@@ -138,6 +138,7 @@ public:
 
 private:
   void createComponent(Component& c);
+  void startAwaiting();
   void notifyEnabled(Component& c);
   void notifyDisabled(Component& c);
   void destroyTree(SceneObject& o);
@@ -160,6 +161,7 @@ private:
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_; // creation order; destroyed entries are swept
   std::vector<Component*> awaitingCreation_;
+  std::vector<Component*> awaitingStart_; // created, not yet started
   int buildDepth_ = 0;
   bool inFrame_ = false;
   bool anyDestroyed_ = false;

@@ -42,6 +42,8 @@ public:
   virtual ~ClassFieldInspector() = default;
   virtual void field(std::string_view name, FieldRef ref, FieldValue startValue) = 0;
   virtual void operation(std::string_view /*name*/, Operation /*op*/) {}
+  // Extra work when the class is put back to its start values (clearing an `instance` pointer).
+  virtual void onReset(std::function<void()> /*fn*/) {}
 
   void field(std::string_view name, bool& f, bool start) { field(name, FieldRef{&f}, FieldValue{start}); }
   void field(std::string_view name, int& f, int start) { field(name, FieldRef{&f}, FieldValue{start}); }

@@ -1,0 +1,21 @@
+#pragma once
+// What the command line asked for. Filled by parseCommandLine (the only user of CLI11).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace dr::app {
+
+struct AppOptions {
+  bool headless = false;
+  int frames = -1;        // frames to run, -1 = until the game ends
+  std::uint32_t seed = 1; // gameplay random seed
+  std::string profile;    // profile path, ":memory:", or "" for the default location
+};
+
+// Parses argv; returns an exit code when the program should stop now (--help, --version, a bad
+// value), after printing what CLI11 has to say.
+std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options);
+
+} // namespace dr::app

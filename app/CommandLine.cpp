@@ -1,0 +1,27 @@
+// The one translation unit that includes CLI11 (a slow header).
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace dr::app {
+
+std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) {
+  CLI::App cli{"Dust Riders: motorbike combat racing down a desert road."};
+  cli.set_version_flag("--version", std::string("dustriders ") + DR_VERSION);
+  cli.add_flag("--headless", options.headless, "run without a window, sound or GPU");
+  cli.add_option("--frames", options.frames, "stop after N frames (60 per second of game clock)")
+      ->check(CLI::Range(0, 100'000'000));
+  cli.add_option("--seed", options.seed, "gameplay random seed");
+  cli.add_option("--profile", options.profile, "profile database path, or :memory: for a throwaway profile");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = cli.exit(e);
+    return code == 0 ? 0 : 2; // 2: the command line was wrong
+  }
+  return std::nullopt;
+}
+
+} // namespace dr::app

@@ -1,0 +1,63 @@
+#include "game/core/ProfileRules.h"
+
+#include "game/core/ProfileKeys.h"
+
+namespace dr::game {
+
+bool isFlagSet(const SettingsStore& store, const std::string& key) { return store.getString(key) == kTrue; }
+
+void setFlag(SettingsStore& store, const std::string& key, bool on) {
+  store.setString(key, on ? kTrue : kFalse);
+}
+
+std::string levelUnlockedKey(int level) { return "level" + std::to_string(level) + "Unlocked"; }
+std::string purchasedKey(const std::string& item) { return item + "Purchased"; }
+std::string shirtPurchasedKey(int shirt) { return "shirt" + std::to_string(shirt) + "Purchased"; }
+
+void writeIntIfAbsent(SettingsStore& store, const std::string& key, int value) {
+  if (!store.hasKey(key)) store.setInt(key, value);
+}
+void writeFloatIfAbsent(SettingsStore& store, const std::string& key, float value) {
+  if (!store.hasKey(key)) store.setFloat(key, value);
+}
+void writeStringIfAbsent(SettingsStore& store, const std::string& key, const std::string& value) {
+  if (!store.hasKey(key)) store.setString(key, value);
+}
+
+void seedMainMenuStocks(SettingsStore& store) {
+  writeIntIfAbsent(store, keys::Tickets, 1);
+  writeIntIfAbsent(store, keys::ammos, 5);
+  writeIntIfAbsent(store, keys::boosts, 3);
+  writeIntIfAbsent(store, keys::shields, 3);
+  writeIntIfAbsent(store, keys::helmets, 3);
+  writeIntIfAbsent(store, keys::timers, 3);
+}
+
+void seedLevelMap(SettingsStore& store) {
+  writeIntIfAbsent(store, keys::levels, 1);
+  writeStringIfAbsent(store, levelUnlockedKey(1), kTrue);
+  writeStringIfAbsent(store, levelUnlockedKey(2), kFalse);
+}
+
+void seedGarage(SettingsStore& store) {
+  store.setString(purchasedKey("yellow"), kTrue);
+  store.setString(purchasedKey("shirt1"), kTrue);
+  store.setString(purchasedKey("pistol"), kTrue);
+  writeStringIfAbsent(store, keys::bikeColor, "yellow");
+  writeStringIfAbsent(store, keys::shirtColor, "shirt1");
+  writeIntIfAbsent(store, keys::batSelect, 0);
+  writeIntIfAbsent(store, keys::pistolSelect, 0);
+}
+
+void seedRaceStocks(SettingsStore& store) {
+  writeIntIfAbsent(store, keys::missile, 20);
+  writeFloatIfAbsent(store, keys::tiltSpeed, 0.0055f);
+  writeIntIfAbsent(store, keys::singelLevelScore, 0);
+}
+
+int selectedLevel(const SettingsStore& store) {
+  const int level = store.getInt(keys::levels);
+  return level >= 1 && level <= kLevelCount ? level : 1;
+}
+
+} // namespace dr::game
