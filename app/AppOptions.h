@@ -12,6 +12,7 @@ struct AppOptions {
   int frames = -1;        // frames to run, -1 = until the game ends
   std::uint32_t seed = 1; // gameplay random seed
   std::string profile;    // profile path, ":memory:", or "" for the default location
+  std::string script;     // `script FILE`: a scenario to run headless ("-" reads standard input)
 };
 
 // Parses argv; returns an exit code when the program should stop now (--help, --version, a bad

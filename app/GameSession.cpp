@@ -1,0 +1,36 @@
+#include "app/GameSession.h"
+
+#include "engine/platform/FixedClock.h"
+#include "engine/platform/SystemClock.h"
+#include "game/core/GameClasses.h"
+
+namespace dr::app {
+
+GameSession::GameSession(const SessionOptions& options) {
+  if (options.fixedClock) {
+    auto fixed = std::make_unique<FixedClock>();
+    fixedClock_ = fixed.get();
+    clock_ = std::move(fixed);
+  } else {
+    clock_ = std::make_unique<SystemClock>();
+  }
+  const std::string path = options.profile.empty() ? SettingsStore::defaultProfilePath() : options.profile;
+  store_ = std::make_unique<SettingsStore>(path, *clock_);
+
+  // Class-level fields live for the process; a new session starts them afresh.
+  game::registerGameClasses(classes_);
+  classes_.resetAll();
+
+  engine_ = std::make_unique<Engine>();
+  engine_->seed(options.seed);
+  engine_->services().store = store_.get();
+  engine_->services().clock = clock_.get();
+  if (!store_->openReport().empty()) engine_->log().warning(store_->openReport());
+}
+
+GameSession::~GameSession() {
+  // Objects go before the services they may point at.
+  engine_.reset();
+}
+
+} // namespace dr::app

@@ -1,0 +1,164 @@
+#include "app/scenario/ScenarioRunner.h"
+
+#include "app/GameSession.h"
+#include "app/scenario/Expression.h"
+#include "app/scenario/StateDump.h"
+#include "app/scenario/StatePaths.h"
+#include "engine/platform/FixedClock.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+
+namespace dr::app {
+
+namespace {
+
+struct Failure {
+  std::string message;
+};
+
+class Runner {
+public:
+  Runner(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+
+  // Throws Failure.
+  void run(const ScriptCommand& c) {
+    const auto& a = c.args;
+    Engine& engine = session_.engine();
+    SettingsStore& store = session_.store();
+    if (c.name == "profile") return; // applied before the session was made
+    if (c.name == "seed") return session_.seed(static_cast<std::uint32_t>(std::stoul(a[0])));
+    if (c.name == "store-int") return store.setInt(a[0], static_cast<std::int32_t>(std::stod(a[1])));
+    if (c.name == "store-float") return store.setFloat(a[0], std::stof(a[1]));
+    if (c.name == "store-string") return store.setString(a[0], a[1]);
+    if (c.name == "store-save") {
+      if (!store.save()) throw Failure{"could not save the profile: " + store.lastError()};
+      return;
+    }
+    if (c.name == "scene") {
+      if (!engine.loadScene(a[0])) throw Failure{"no scene named \"" + a[0] + "\""};
+      return;
+    }
+    if (c.name == "frames") return engine.runFrames(std::stoi(a[0]));
+    if (c.name == "wait") return engine.runFrames(framesFor(std::stod(a[0])));
+    if (c.name == "until") return until(c);
+    if (c.name == "expect") return expect(c);
+    if (c.name == "app-pause") return engine.sendAppPause(true);
+    if (c.name == "app-resume") return engine.sendAppPause(false);
+    if (c.name == "now") {
+      FixedClock* clock = session_.fixedClock();
+      if (!clock || !clock->set(a[0])) throw Failure{"\"" + a[0] + "\" is not a date (YYYY-MM-DD HH:MM:SS)"};
+      return;
+    }
+    if (c.name == "set") return set(a[0], a[1]);
+    if (c.name == "call") return call(a[0], a.size() > 1 ? a[1] : std::string{});
+    if (c.name == "teleport") return teleport(a[0], {std::stof(a[1]), std::stof(a[2]), std::stof(a[3])});
+    if (c.name == "print") {
+      ResolvedPath r = resolve(a[0]);
+      out_ << a[0] << " = " << describe(r.value) << "\n";
+      return;
+    }
+    if (c.name == "dump") {
+      const std::string text = dumpState(session_).dump(2) + "\n";
+      if (a.empty()) {
+        out_ << text;
+      } else {
+        std::ofstream file(a[0]);
+        if (!(file << text)) throw Failure{"cannot write \"" + a[0] + "\""};
+      }
+      return;
+    }
+    throw Failure{"\"" + c.name + "\" is not available in this build of the game"};
+  }
+
+private:
+  static int framesFor(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
+
+  ResolvedPath resolve(const std::string& path) {
+    ResolvedPath r = resolvePath(session_, path);
+    if (!r.error.empty()) throw Failure{r.error};
+    return r;
+  }
+
+  Expression expression(const ScriptCommand& c) {
+    std::string error;
+    auto e = parseExpression(c.args, c.quoted, error);
+    if (!e) throw Failure{error};
+    return *e;
+  }
+
+  void expect(const ScriptCommand& c) {
+    const Expression e = expression(c);
+    ResolvedPath r = resolve(e.path);
+    if (!holds(e, r.value))
+      throw Failure{"expected " + e.path + " " + e.op + " " + describe(e.value) + ", saw " +
+                    describe(r.value)};
+  }
+
+  void until(const ScriptCommand& c) {
+    const Expression e = expression(c);
+    const double timeout = c.args.size() == 5 ? std::stod(c.args[4]) : 60.0;
+    const int limit = framesFor(timeout);
+    for (int frame = 0;; ++frame) {
+      ResolvedPath r = resolve(e.path);
+      if (holds(e, r.value)) return;
+      if (frame >= limit)
+        throw Failure{"timed out after " + fieldValueText(FieldValue{timeout}) + " s waiting for " + e.path +
+                      " " + e.op + " " + describe(e.value) + ", saw " + describe(r.value)};
+      session_.runFrame();
+    }
+  }
+
+  void set(const std::string& path, const std::string& value) {
+    Engine& engine = session_.engine();
+    if (path == "time.scale") return engine.time().setScale(std::stof(value));
+    if (path == "time.fixed") return engine.time().setFixedStep(std::stof(value));
+    ResolvedPath r = resolve(path);
+    if (!r.ref) throw Failure{"\"" + path + "\" cannot be set"};
+    if (!writeFieldFromText(*r.ref, value)) throw Failure{"\"" + value + "\" does not fit " + path};
+  }
+
+  void call(const std::string& path, const std::string& argument) {
+    std::string error;
+    Operation op = resolveOperation(session_, path, error);
+    if (!op) throw Failure{error};
+    op(argument);
+  }
+
+  void teleport(const std::string& name, Vec3 position) {
+    SceneObject* o = session_.engine().find(name);
+    if (!o) throw Failure{"no active object \"" + name + "\""};
+    o->transform().setPosition(position);
+  }
+
+  GameSession& session_;
+  std::ostream& out_;
+};
+
+} // namespace
+
+ScenarioResult runScenario(const std::string& scriptText, const std::string& name, std::ostream& out) {
+  ParsedScript script = parseScript(scriptText);
+  if (script.error)
+    return {2, name + ":" + std::to_string(script.error->line) + ": " + script.error->message};
+
+  SessionOptions options;
+  options.fixedClock = true;
+  if (!script.commands.empty() && script.commands.front().name == "profile")
+    options.profile = script.commands.front().args[0];
+  GameSession session(options);
+  Runner runner(session, out);
+  for (const ScriptCommand& c : script.commands) {
+    try {
+      runner.run(c);
+    } catch (const Failure& f) {
+      return {1, name + ":" + std::to_string(c.line) + ": " + c.text + "\n  " + f.message};
+    } catch (const std::exception& e) {
+      return {1, name + ":" + std::to_string(c.line) + ": " + c.text + "\n  " + e.what()};
+    }
+  }
+  return {0, ""};
+}
+
+} // namespace dr::app

@@ -1,0 +1,95 @@
+#include "app/scenario/StateDump.h"
+
+#include "app/scenario/StatePaths.h"
+
+namespace dr::app {
+
+namespace {
+
+nlohmann::json toJson(const FieldValue& v) {
+  struct Visitor {
+    nlohmann::json operator()(bool b) const { return b; }
+    nlohmann::json operator()(int i) const { return i; }
+    nlohmann::json operator()(float f) const { return f; }
+    nlohmann::json operator()(double d) const { return d; }
+    nlohmann::json operator()(const std::string& s) const { return s; }
+    nlohmann::json operator()(const Vec3& v) const { return nlohmann::json::array({v.x, v.y, v.z}); }
+  };
+  return std::visit(Visitor{}, v);
+}
+
+nlohmann::json vec(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+struct ClassCollector : ClassFieldInspector {
+  using ClassFieldInspector::field;
+  nlohmann::json* out;
+  void field(std::string_view name, FieldRef ref, FieldValue) override {
+    (*out)[std::string(name)] = toJson(readField(ref));
+  }
+};
+
+} // namespace
+
+nlohmann::json dumpState(GameSession& session) {
+  Engine& engine = session.engine();
+  nlohmann::json j;
+  j["scene"] = engine.sceneName();
+  j["frame"] = engine.time().frameCount();
+  j["gameTime"] = engine.time().gameTime();
+  j["realTime"] = engine.time().realTime();
+  j["timeScale"] = engine.time().scale();
+  j["fixedStep"] = engine.time().fixedStep();
+
+  nlohmann::json& store = j["store"] = nlohmann::json::object();
+  for (const SettingEntry& e : session.store().entries()) {
+    switch (e.kind) {
+    case SettingKind::Int:
+      store[e.key] = e.intValue;
+      break;
+    case SettingKind::Float:
+      store[e.key] = e.floatValue;
+      break;
+    case SettingKind::String:
+      store[e.key] = e.stringValue;
+      break;
+    }
+  }
+
+  nlohmann::json& classes = j["classes"] = nlohmann::json::object();
+  for (const std::string& name : session.classes().classNames()) {
+    ClassCollector c;
+    nlohmann::json fields = nlohmann::json::object();
+    c.out = &fields;
+    session.classes().describe(name, c);
+    classes[name] = fields;
+  }
+
+  nlohmann::json& objects = j["objects"] = nlohmann::json::array();
+  for (SceneObject* o : engine.objects()) {
+    if (!o->activeInHierarchy()) continue;
+    nlohmann::json obj;
+    obj["name"] = o->name();
+    obj["path"] = o->path();
+    obj["tag"] = o->tag();
+    obj["layer"] = o->layer();
+    obj["position"] = vec(o->transform().position());
+    obj["rotation"] = vec(o->transform().eulerAngles());
+    nlohmann::json comps = nlohmann::json::object();
+    for (const auto& c : o->components()) {
+      nlohmann::json fields = nlohmann::json::object();
+      forEachField(*c, [&fields](std::string_view name, FieldRef ref) {
+        fields[std::string(name)] = toJson(readField(ref));
+      });
+      comps[std::string(c->className())] = fields;
+    }
+    obj["components"] = comps;
+    objects.push_back(obj);
+  }
+
+  nlohmann::json& log = j["log"] = nlohmann::json::array();
+  for (const LogLine& line : engine.log().lastLines(50))
+    log.push_back({{"level", logLevelName(line.level)}, {"text", line.text}});
+  return j;
+}
+
+} // namespace dr::app

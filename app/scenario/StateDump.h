@@ -1,0 +1,14 @@
+#pragma once
+// The whole observable state of a session as JSON: scene, frame, times, time scale, fixed step,
+// the profile, every class-level field, every active object with its components' fields, and
+// the last log lines. Two runs of the same script and seed give identical dumps.
+
+#include "app/GameSession.h"
+
+#include <nlohmann/json.hpp>
+
+namespace dr::app {
+
+nlohmann::json dumpState(GameSession& session);
+
+} // namespace dr::app

@@ -1,0 +1,168 @@
+#include "app/scenario/StatePaths.h"
+
+namespace dr::app {
+
+namespace {
+
+struct FieldFinder : Inspector {
+  std::string wanted;
+  std::optional<FieldRef> found;
+  void field(std::string_view name, FieldRef ref) override {
+    if (!found && name == wanted) found = ref;
+  }
+};
+
+struct OperationFinder : Inspector {
+  std::string wanted;
+  Operation found;
+  void field(std::string_view, FieldRef) override {}
+  void operation(std::string_view name, Operation op) override {
+    if (!found && name == wanted) found = std::move(op);
+  }
+};
+
+struct FieldWalker : Inspector {
+  const std::function<void(std::string_view, FieldRef)>* visit;
+  void field(std::string_view name, FieldRef ref) override { (*visit)(name, ref); }
+};
+
+std::optional<FieldValue> storeValue(const SettingsStore& store, const std::string& key) {
+  for (const SettingEntry& e : store.entries()) {
+    if (e.key != key) continue;
+    switch (e.kind) {
+    case SettingKind::Int:
+      return FieldValue{static_cast<int>(e.intValue)};
+    case SettingKind::Float:
+      return FieldValue{e.floatValue};
+    case SettingKind::String:
+      return FieldValue{e.stringValue};
+    }
+  }
+  return std::nullopt;
+}
+
+// "a/b/Class.member" -> object "a/b", class "Class", member "member" (object empty without '/').
+bool splitMember(const std::string& path, std::string& object, std::string& cls, std::string& member) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == path.size()) return false;
+  member = path.substr(dot + 1);
+  const std::string head = path.substr(0, dot);
+  const std::size_t slash = head.rfind('/');
+  if (slash == std::string::npos) {
+    object.clear();
+    cls = head;
+  } else {
+    object = head.substr(0, slash);
+    cls = head.substr(slash + 1);
+  }
+  return !cls.empty();
+}
+
+Component* activeComponentNamed(Engine& engine, const std::string& cls) {
+  for (SceneObject* o : engine.objects())
+    if (o->activeInHierarchy())
+      if (Component* c = componentNamed(*o, cls)) return c;
+  return nullptr;
+}
+
+} // namespace
+
+Component* componentNamed(const SceneObject& object, const std::string& className) {
+  for (const auto& c : object.components())
+    if (c->className() == className) return c.get();
+  return nullptr;
+}
+
+void forEachField(Component& component, const std::function<void(std::string_view, FieldRef)>& visit) {
+  FieldWalker w;
+  w.visit = &visit;
+  component.inspect(w);
+}
+
+ResolvedPath resolvePath(GameSession& session, const std::string& path) {
+  ResolvedPath out;
+  Engine& engine = session.engine();
+  if (path.rfind("store.", 0) == 0) {
+    out.value = storeValue(session.store(), path.substr(6));
+    return out;
+  }
+  if (path == "scene") {
+    out.value = FieldValue{engine.sceneName()};
+    return out;
+  }
+  if (path == "time.scale") return {FieldValue{engine.time().scale()}, std::nullopt, ""};
+  if (path == "time.fixed") return {FieldValue{engine.time().fixedStep()}, std::nullopt, ""};
+  if (path == "time.frame")
+    return {FieldValue{static_cast<double>(engine.time().frameCount())}, std::nullopt, ""};
+  if (path == "time.game") return {FieldValue{engine.time().gameTime()}, std::nullopt, ""};
+  if (path == "time.real") return {FieldValue{engine.time().realTime()}, std::nullopt, ""};
+
+  std::string object, cls, member;
+  if (!splitMember(path, object, cls, member)) {
+    out.error = "\"" + path + "\" is not a path (store.KEY, Class.field or OBJECT/Class.field)";
+    return out;
+  }
+  Component* component = nullptr;
+  if (object.empty()) {
+    if (auto ref = session.classes().fieldRef(cls, member)) {
+      out.ref = ref;
+      out.value = readField(*ref);
+      return out;
+    }
+    component = activeComponentNamed(engine, cls);
+    if (!component) {
+      out.error = session.classes().has(cls) ? "class " + cls + " has no field \"" + member + "\""
+                                             : "no class-level field or active component " + cls;
+      return out;
+    }
+  } else {
+    SceneObject* o = engine.find(object);
+    if (!o) o = engine.findIncludingInactive(object);
+    if (!o) {
+      out.error = "no object \"" + object + "\"";
+      return out;
+    }
+    component = componentNamed(*o, cls);
+    if (!component) {
+      out.error = "object \"" + object + "\" has no " + cls;
+      return out;
+    }
+  }
+  FieldFinder f;
+  f.wanted = member;
+  component->inspect(f);
+  if (!f.found) {
+    out.error = cls + " has no field \"" + member + "\"";
+    return out;
+  }
+  out.ref = f.found;
+  out.value = readField(*f.found);
+  return out;
+}
+
+Operation resolveOperation(GameSession& session, const std::string& path, std::string& error) {
+  std::string object, cls, member;
+  if (!splitMember(path, object, cls, member)) {
+    error = "\"" + path + "\" is not OBJECT/Class.method or Class.method";
+    return {};
+  }
+  Engine& engine = session.engine();
+  Component* component = nullptr;
+  if (object.empty()) {
+    if (Operation op = session.classes().operation(cls, member)) return op;
+    component = activeComponentNamed(engine, cls);
+  } else if (SceneObject* o = engine.find(object)) {
+    component = componentNamed(*o, cls);
+  }
+  if (!component) {
+    error = "no " + cls + (object.empty() ? "" : " on \"" + object + "\"");
+    return {};
+  }
+  OperationFinder f;
+  f.wanted = member;
+  component->inspect(f);
+  if (!f.found) error = cls + " has no operation \"" + member + "\"";
+  return f.found;
+}
+
+} // namespace dr::app
