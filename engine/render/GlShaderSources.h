@@ -1,0 +1,13 @@
+#pragma once
+// GLSL 330 core sources of the renderer's built-in programs.
+
+namespace dr::glsl {
+
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kFullScreenVertex; // one triangle over the viewport, gives vUv and vNdc
+extern const char* const kSkyFragment;
+extern const char* const kTintFragment;
+extern const char* const kPostEffectPrelude; // declarations every post effect sees
+
+} // namespace dr::glsl

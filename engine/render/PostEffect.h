@@ -1,0 +1,34 @@
+#pragma once
+// A screen-space pass run over the finished picture of the screen views, in the order
+// the effects were added, before the screen tint. Added with Renderer::addPostEffect.
+//
+// The fragment shader (GLSL 330 core) is given, already declared:
+//   in vec2 vUv;                 // 0..1 over the screen, (0,0) lower left
+//   out vec4 fragColour;         // write the result here
+//   uniform sampler2D uFrame;    // the picture so far
+//   uniform sampler2D uHistory;  // the previous frame's final picture (if needsHistory)
+//   uniform vec2 uTexel;         // 1 / picture size in pixels
+//   uniform vec4 uParams[4];     // from parameters(), refreshed every frame
+// and must define `void main()`.
+
+#include "engine/core/Math.h"
+
+#include <array>
+#include <string>
+
+namespace dr {
+
+class PostEffect {
+public:
+  using Parameters = std::array<Vec4, 4>;
+
+  virtual ~PostEffect() = default;
+  virtual std::string fragmentShader() const = 0;
+  virtual Parameters parameters() const { return {}; }
+  // A disabled effect is skipped (and costs nothing).
+  virtual bool enabled() const { return true; }
+  // Ask for uHistory, e.g. for a blur that blends in the previous frame.
+  virtual bool needsHistory() const { return false; }
+};
+
+} // namespace dr

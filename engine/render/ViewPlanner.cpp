@@ -1,0 +1,148 @@
+#include "engine/render/ViewPlanner.h"
+
+#include "engine/render/Frustum.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dr {
+namespace {
+
+std::uint64_t batchKey(MaterialId material, MeshId mesh) {
+  return (static_cast<std::uint64_t>(material.value) << 32) | mesh.value;
+}
+
+float maxAxisScale(const Mat4& m) {
+  const float sx = glm::dot(Vec3(m[0]), Vec3(m[0]));
+  const float sy = glm::dot(Vec3(m[1]), Vec3(m[1]));
+  const float sz = glm::dot(Vec3(m[2]), Vec3(m[2]));
+  return std::sqrt(std::max({sx, sy, sz}));
+}
+
+} // namespace
+
+void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent& content,
+                       const ResourceRegistry& resources, ViewPlan& out) {
+  out.instances.clear();
+  out.batches.clear();
+  out.stats = {};
+  out.stats.views = 1;
+  out.view = view.viewMatrix();
+  out.projection = view.projectionMatrix(aspect);
+  out.viewProjection = out.projection * out.view;
+  out.cameraPosition = view.position;
+  const Vec3 forward = view.forward();
+  const float farClip = view.safeFar();
+  const Frustum frustum = Frustum::fromViewProjection(out.viewProjection);
+
+  scratch_.clear();
+  opaque_.clear();
+  shadows_.clear();
+  blended_.clear();
+  RenderStats& st = out.stats;
+
+  auto visible = [&](Vec3 centre, float radius) {
+    if (glm::length(centre - view.position) - radius > farClip) return false;
+    return frustum.intersectsSphere(centre, radius);
+  };
+  auto materialOf = [&](MaterialId id, MaterialId& normalised) -> const Material& {
+    static const Material plain;
+    if (const Material* m = resources.materials.find(id)) {
+      normalised = id;
+      return *m;
+    }
+    normalised = MaterialId{};
+    return plain;
+  };
+  auto queue = [&](const Material& mat, MaterialId matId, MeshId mesh, Vec3 centre, const Mat4& model,
+                   Vec4 tint) {
+    const auto index = static_cast<std::uint32_t>(scratch_.size());
+    scratch_.push_back({model, mat.colour * tint});
+    const Pending p{batchKey(matId, mesh), glm::dot(centre - view.position, forward), index};
+    (mat.blend == Blend::Opaque ? opaque_ : blended_).push_back(p);
+    ++st.itemsDrawn;
+  };
+
+  st.itemsSubmitted =
+      static_cast<int>(content.items.size() + content.shadows.size() + content.effects.size());
+
+  for (const DrawItem& item : content.items) {
+    const MeshRecord* mesh = resources.meshes.find(item.mesh);
+    if (!mesh) {
+      ++st.itemsRejected;
+      continue;
+    }
+    const Vec3 centre = Vec3(item.world * Vec4(mesh->bounds.centre, 1.0f));
+    const float radius = mesh->bounds.radius * maxAxisScale(item.world);
+    if (!item.visible || !visible(centre, radius)) {
+      ++st.itemsCulled;
+      continue;
+    }
+    MaterialId matId;
+    const Material& mat = materialOf(item.material, matId);
+    queue(mat, matId, item.mesh, centre, item.world, item.tint);
+  }
+
+  const Material* shadowMat = resources.materials.find(resources.shadowMaterial);
+  for (const BlobShadow& s : content.shadows) {
+    const float radius = std::fabs(s.radius);
+    if (!shadowMat || radius <= 0.0f || s.darkness <= 0.0f || !visible(s.position, radius)) {
+      ++st.itemsCulled;
+      continue;
+    }
+    // Lifted a little so it never fights with the ground it lies on.
+    const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), s.position + Vec3(0.0f, 0.02f, 0.0f)),
+                                  Vec3(radius * 2.0f, 1.0f, radius * 2.0f));
+    const auto index = static_cast<std::uint32_t>(scratch_.size());
+    scratch_.push_back({model, shadowMat->colour * Vec4(1.0f, 1.0f, 1.0f, std::min(s.darkness, 1.0f))});
+    shadows_.push_back({batchKey(resources.shadowMaterial, resources.shadowMesh), 0.0f, index});
+    ++st.itemsDrawn;
+  }
+
+  const Mat4 facing = glm::mat4_cast(glm::normalize(view.rotation));
+  for (const EffectQuad& e : content.effects) {
+    const float radius = 0.5f * glm::length(e.size);
+    if (radius <= 0.0f || !visible(e.position, radius)) {
+      ++st.itemsCulled;
+      continue;
+    }
+    const Mat4 model = glm::translate(Mat4(1.0f), e.position) * facing *
+                       glm::rotate(Mat4(1.0f), glm::radians(e.rotationDegrees), kForward) *
+                       glm::scale(Mat4(1.0f), Vec3(e.size, 1.0f));
+    MaterialId matId;
+    const Material& mat = materialOf(e.material, matId);
+    queue(mat, matId, resources.effectQuadMesh, e.position, model, e.tint);
+  }
+
+  std::sort(opaque_.begin(), opaque_.end(), [](const Pending& a, const Pending& b) {
+    return a.key != b.key ? a.key < b.key : a.index < b.index;
+  });
+  std::sort(blended_.begin(), blended_.end(), [](const Pending& a, const Pending& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
+  });
+
+  out.instances.reserve(scratch_.size());
+  auto emit = [&](const std::vector<Pending>& list, DrawPass pass) {
+    for (const Pending& p : list) {
+      const MeshId mesh{static_cast<std::uint32_t>(p.key & 0xffffffffu)};
+      const MaterialId material{static_cast<std::uint32_t>(p.key >> 32)};
+      if (out.batches.empty() || out.batches.back().pass != pass ||
+          out.batches.back().mesh.value != mesh.value ||
+          out.batches.back().material.value != material.value) {
+        out.batches.push_back({mesh, material, pass, static_cast<std::uint32_t>(out.instances.size()), 0});
+      }
+      out.instances.push_back(scratch_[p.index]);
+      ++out.batches.back().instanceCount;
+    }
+  };
+  emit(opaque_, DrawPass::Opaque);
+  emit(shadows_, DrawPass::Shadow);
+  emit(blended_, DrawPass::Blended);
+
+  st.drawCalls = static_cast<int>(out.batches.size());
+  for (const DrawBatch& b : out.batches)
+    if (const MeshRecord* m = resources.meshes.find(b.mesh))
+      st.triangles += std::int64_t(m->indexCount / 3) * b.instanceCount;
+}
+
+} // namespace dr
