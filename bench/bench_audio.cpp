@@ -1,0 +1,50 @@
+// Start-up cost of synthesising every clip, and the mixer's cost per second of sound.
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/ClipRecipes.h"
+#include "engine/audio/Mixer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+void BM_SynthesiseWholeLibrary(benchmark::State& state) {
+  for (auto _ : state) {
+    dr::ClipLibrary library;
+    library.buildAll();
+    benchmark::DoNotOptimize(library.size());
+  }
+}
+BENCHMARK(BM_SynthesiseWholeLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_SynthesiseOneRecipe(benchmark::State& state) {
+  const std::string& name = dr::ClipRecipes::names()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(name);
+  for (auto _ : state) benchmark::DoNotOptimize(dr::ClipRecipes::synthesise(name));
+}
+BENCHMARK(BM_SynthesiseOneRecipe)
+    ->DenseRange(0, static_cast<int>(dr::ClipRecipes::names().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// 32 voices at assorted pitches, mixed in device-sized blocks for one second of output.
+void BM_MixOneSecondOf32Voices(benchmark::State& state) {
+  dr::ClipLibrary library;
+  const char* names[] = {"heavyBikeEngine", "wind",      "raceMusic0", "crash",
+                         "explosion",       "cheerYeah", "missile",    "brakeScreech"};
+  dr::Mixer mixer;
+  for (int i = 0; i < 32; ++i)
+    mixer.start({library.get(names[i % 8]), 0.3f, 0.75f + 0.05f * static_cast<float>(i % 10), true});
+  constexpr int kBlock = 1024;
+  std::vector<float> out(kBlock * dr::Mixer::kChannels);
+  for (auto _ : state) {
+    for (int done = 0; done < dr::kAudioSampleRate; done += kBlock) {
+      mixer.mix(out.data(), kBlock);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.counters["voices"] = static_cast<double>(mixer.activeVoiceCount());
+}
+BENCHMARK(BM_MixOneSecondOf32Voices)->Unit(benchmark::kMillisecond);
+
+} // namespace
