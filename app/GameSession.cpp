@@ -25,6 +25,7 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->seed(options.seed);
   engine_->services().store = store_.get();
   engine_->services().clock = clock_.get();
+  engine_->services().ads = &ads_;
   if (!store_->openReport().empty()) engine_->log().warning(store_->openReport());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
 
 #include <memory>
@@ -34,6 +35,7 @@ public:
   SettingsStore& store() { return *store_; }
   ClassRegistry& classes() { return classes_; }
   const Clock& clock() const { return *clock_; }
+  OfflineAdService& ads() { return ads_; }
   // The settable clock when the session was made with fixedClock, else nullptr.
   FixedClock* fixedClock() { return fixedClock_; }
 
@@ -44,6 +46,7 @@ private:
   std::unique_ptr<Clock> clock_;
   FixedClock* fixedClock_ = nullptr;
   std::unique_ptr<SettingsStore> store_;
+  OfflineAdService ads_;
   ClassRegistry classes_;
   std::unique_ptr<Engine> engine_;
 };

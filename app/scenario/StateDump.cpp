@@ -86,6 +86,8 @@ nlohmann::json dumpState(GameSession& session) {
     objects.push_back(obj);
   }
 
+  j["adRequests"] = session.ads().log();
+
   nlohmann::json& log = j["log"] = nlohmann::json::array();
   for (const LogLine& line : engine.log().lastLines(50))
     log.push_back({{"level", logLevelName(line.level)}, {"text", line.text}});

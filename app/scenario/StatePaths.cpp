@@ -86,6 +86,10 @@ ResolvedPath resolvePath(GameSession& session, const std::string& path) {
     out.value = storeValue(session.store(), path.substr(6));
     return out;
   }
+  if (path.rfind("ads.requests.", 0) == 0) {
+    out.value = FieldValue{session.ads().requests(path.substr(13))};
+    return out;
+  }
   if (path == "scene") {
     out.value = FieldValue{engine.sceneName()};
     return out;

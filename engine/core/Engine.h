@@ -28,6 +28,7 @@ class Input;
 class Renderer;
 class UiSystem;
 class DeviceInfo;
+class AdService;
 
 // Platform services, set by whoever builds the Engine; any may be null in a bare test.
 struct Services {
@@ -39,6 +40,7 @@ struct Services {
   Renderer* renderer = nullptr;
   UiSystem* ui = nullptr;
   DeviceInfo* device = nullptr;
+  AdService* ads = nullptr;
 };
 
 class Engine {
