@@ -1,0 +1,225 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dr {
+
+const char* touchPhaseName(TouchPhase phase) {
+  switch (phase) {
+  case TouchPhase::Began:
+    return "Began";
+  case TouchPhase::Moved:
+    return "Moved";
+  case TouchPhase::Stationary:
+    return "Stationary";
+  case TouchPhase::Ended:
+    return "Ended";
+  case TouchPhase::Canceled:
+    return "Canceled";
+  }
+  return "?";
+}
+
+namespace {
+
+bool isOver(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+
+std::size_t indexOf(Key key) { return static_cast<std::size_t>(key); }
+
+bool validKey(Key key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < kKeyCount; }
+
+} // namespace
+
+void Input::beginFrame(double frameSeconds) {
+  for (KeyState& k : keys_) k.wentDown = k.wentUp = false;
+
+  for (std::size_t i = touches_.size(); i-- > 0;) {
+    if (isOver(touches_[i].phase)) {
+      touches_.erase(touches_.begin() + static_cast<std::ptrdiff_t>(i));
+      frameStart_.erase(frameStart_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    touches_[i].phase = TouchPhase::Stationary;
+    touches_[i].delta = Vec2(0.0f);
+    frameStart_[i] = touches_[i].position;
+  }
+  // What the last frame could not show yet (an end right after a begin, a begin right
+  // after an end) happens now, in the order it arrived.
+  std::vector<DeferredTouch> pending;
+  pending.swap(deferred_);
+  for (const DeferredTouch& d : pending) {
+    switch (d.what) {
+    case Deferred::Down:
+      touchDown(d.id, d.position);
+      break;
+    case Deferred::Up:
+      touchUp(d.id, d.position);
+      break;
+    case Deferred::Cancel:
+      touchCancel(d.id);
+      break;
+    }
+  }
+
+  const double dt = std::isfinite(frameSeconds) ? std::clamp(frameSeconds, 0.0, 1.0) : 0.0;
+  const float target = tiltTarget();
+  const auto blend = static_cast<float>(1.0 - std::exp(-dt / kTiltSeconds));
+  emulatedTilt_ += (target - emulatedTilt_) * blend;
+  // Settle exactly, so a held key reads as the plain target after a moment.
+  if (std::fabs(target - emulatedTilt_) < 1e-3f) emulatedTilt_ = target;
+}
+
+void Input::setKey(Key key, bool down) {
+  if (!validKey(key)) return;
+  KeyState& k = keys_[indexOf(key)];
+  if (down && !k.held) {
+    k.held = true;
+    k.wentDown = true;
+  } else if (!down && k.held) {
+    k.held = false;
+    k.wentUp = true;
+  }
+}
+
+Touch* Input::liveTouch(int id) {
+  for (Touch& t : touches_)
+    if (t.id == id) return &t;
+  return nullptr;
+}
+
+bool Input::hasDeferred(int id) const {
+  return std::any_of(deferred_.begin(), deferred_.end(), [id](const DeferredTouch& d) { return d.id == id; });
+}
+
+void Input::applyDown(int id, Vec2 position) {
+  touches_.push_back(Touch{id, TouchPhase::Began, position, Vec2(0.0f)});
+  frameStart_.push_back(position);
+}
+
+void Input::touchDown(int id, Vec2 position) {
+  if (hasDeferred(id)) {
+    deferred_.push_back({Deferred::Down, id, position});
+    return;
+  }
+  Touch* t = liveTouch(id);
+  if (!t) {
+    applyDown(id, position);
+  } else if (isOver(t->phase)) {
+    deferred_.push_back({Deferred::Down, id, position}); // lifted this frame: down again next frame
+  } else {
+    touchMove(id, position); // a repeated down is just where the finger is now
+  }
+}
+
+void Input::touchMove(int id, Vec2 position) {
+  if (hasDeferred(id)) {
+    // Keep the latest position for the deferred begin or end.
+    for (auto it = deferred_.rbegin(); it != deferred_.rend(); ++it) {
+      if (it->id == id) {
+        it->position = position;
+        break;
+      }
+    }
+    return;
+  }
+  Touch* t = liveTouch(id);
+  if (!t || isOver(t->phase)) return;
+  const auto i = static_cast<std::size_t>(t - touches_.data());
+  t->position = position;
+  t->delta = position - frameStart_[i];
+  if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+}
+
+void Input::applyUp(int id, Vec2 position, TouchPhase end) {
+  Touch* t = liveTouch(id);
+  if (!t || isOver(t->phase)) return;
+  if (t->phase == TouchPhase::Began) {
+    // Let the game see the begin first.
+    deferred_.push_back({end == TouchPhase::Ended ? Deferred::Up : Deferred::Cancel, id, position});
+    return;
+  }
+  const auto i = static_cast<std::size_t>(t - touches_.data());
+  t->position = position;
+  t->delta = position - frameStart_[i];
+  t->phase = end;
+}
+
+void Input::touchUp(int id, Vec2 position) {
+  if (hasDeferred(id)) {
+    deferred_.push_back({Deferred::Up, id, position});
+    return;
+  }
+  applyUp(id, position, TouchPhase::Ended);
+}
+
+void Input::touchCancel(int id) {
+  if (hasDeferred(id)) {
+    deferred_.push_back({Deferred::Cancel, id, Vec2(0.0f)});
+    return;
+  }
+  if (Touch* t = liveTouch(id)) applyUp(id, t->position, TouchPhase::Canceled);
+}
+
+void Input::setStickX(float x) { stickX_ = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f; }
+
+void Input::setTiltOverride(std::optional<float> x) {
+  if (x && !std::isfinite(*x)) x.reset();
+  if (x) x = std::clamp(*x, -1.0f, 1.0f);
+  // Emulation resumes from the last scripted value rather than jumping.
+  if (!x && tiltOverride_) emulatedTilt_ = *tiltOverride_;
+  tiltOverride_ = x;
+}
+
+void Input::setCapabilities(bool touchScreen, bool accelerometer) {
+  hasTouchScreen_ = touchScreen;
+  hasAccelerometer_ = accelerometer;
+}
+
+void Input::releaseAll() {
+  for (int k = 0; k < kKeyCount; ++k) setKey(static_cast<Key>(k), false);
+  std::vector<int> ids;
+  for (const Touch& t : touches_) ids.push_back(t.id);
+  for (const DeferredTouch& d : deferred_) ids.push_back(d.id);
+  for (int id : ids) touchCancel(id);
+  stickX_ = 0.0f;
+}
+
+bool Input::keyHeld(Key key) const { return validKey(key) && keys_[indexOf(key)].held; }
+bool Input::keyWentDown(Key key) const { return validKey(key) && keys_[indexOf(key)].wentDown; }
+bool Input::keyWentUp(Key key) const { return validKey(key) && keys_[indexOf(key)].wentUp; }
+
+bool Input::anyKeyWentDown() const {
+  return std::any_of(keys_.begin(), keys_.end(), [](const KeyState& k) { return k.wentDown; });
+}
+
+float Input::stickBeyondDeadZone() const {
+  const float a = std::fabs(stickX_);
+  if (a <= kStickDeadZone) return 0.0f;
+  return std::copysign((a - kStickDeadZone) / (1.0f - kStickDeadZone), stickX_);
+}
+
+float Input::horizontalAxis() const {
+  const int right = keyHeld(Key::Right) || keyHeld(Key::D) ? 1 : 0;
+  const int left = keyHeld(Key::Left) || keyHeld(Key::A) ? 1 : 0;
+  if (right != left) return static_cast<float>(right - left);
+  return stickBeyondDeadZone();
+}
+
+float Input::tiltTarget() const {
+  const int right = keyHeld(Key::Right) || keyHeld(Key::D) ? 1 : 0;
+  const int left = keyHeld(Key::Left) || keyHeld(Key::A) ? 1 : 0;
+  if (right != left) return static_cast<float>(right - left) * kKeyTilt;
+  return stickBeyondDeadZone() * kStickTilt;
+}
+
+float Input::accelerationX() const { return tiltOverride_ ? *tiltOverride_ : emulatedTilt_; }
+
+const Touch* Input::findTouch(int id) const {
+  for (const Touch& t : touches_)
+    if (t.id == id) return &t;
+  return nullptr;
+}
+
+} // namespace dr
