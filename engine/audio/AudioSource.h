@@ -3,7 +3,8 @@
 // plus any number of fire-and-forget one-shots, all sent to an AudioOutput.
 //
 // - play() (re)starts the clip from its beginning; pause()/resume() hold and continue it
-//   and every one-shot still sounding; stop() ends them all.
+//   and every one-shot still sounding; stop() ends them all. A one-shot played while the
+//   source is paused waits for resume() (or the next play()).
 // - volume, pitch and loop apply at once to what is already playing; a one-shot sounds at
 //   its own volume scale times the source volume.
 // - A disabled source plays nothing: play() and playOneShot() do nothing, and disabling

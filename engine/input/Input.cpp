@@ -5,22 +5,6 @@
 
 namespace dr {
 
-const char* touchPhaseName(TouchPhase phase) {
-  switch (phase) {
-  case TouchPhase::Began:
-    return "Began";
-  case TouchPhase::Moved:
-    return "Moved";
-  case TouchPhase::Stationary:
-    return "Stationary";
-  case TouchPhase::Ended:
-    return "Ended";
-  case TouchPhase::Canceled:
-    return "Canceled";
-  }
-  return "?";
-}
-
 namespace {
 
 bool isOver(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
