@@ -26,7 +26,24 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->services().store = store_.get();
   engine_->services().clock = clock_.get();
   engine_->services().ads = &ads_;
+  engine_->services().input = &input_;
+  engine_->services().audio = audio_;
+  engine_->services().clips = &clips_;
   if (!store_->openReport().empty()) engine_->log().warning(store_->openReport());
+}
+
+void GameSession::setAudioOutput(AudioOutput& output) {
+  audio_ = &output;
+  engine_->services().audio = audio_;
+}
+
+void GameSession::runFrame() {
+  scripted_.beginFrame(Time::kFrameSeconds);
+  std::vector<std::function<void(ScriptedInput&)>> pending;
+  pending.swap(pendingInput_);
+  for (auto& action : pending) action(scripted_);
+  engine_->runFrame();
+  audio_->advance(Time::kFrameSeconds);
 }
 
 GameSession::~GameSession() {

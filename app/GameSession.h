@@ -3,14 +3,20 @@
 // game's classes, scenes and prefabs. The window, the headless loop and the scenario runner all
 // drive a GameSession; only the backends differ.
 
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/RecordingAudioOutput.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dr {
 class FixedClock;
@@ -23,6 +29,9 @@ struct SessionOptions {
   std::uint32_t seed = 1;
   bool fixedClock = false; // scripts set "now" themselves
 };
+
+// Headless sessions drive input from scripts and record what sound would play; a windowed app
+// feeds the same Input from SDL and swaps in a real audio output.
 
 class GameSession {
 public:
@@ -39,14 +48,34 @@ public:
   // The settable clock when the session was made with fixedClock, else nullptr.
   FixedClock* fixedClock() { return fixedClock_; }
 
+  Input& input() { return input_; }
+  ClipLibrary& clips() { return clips_; }
+  RecordingAudioOutput& recordedAudio() { return recordedAudio_; }
+  // Sound goes here instead of the recording (a real device); not owned.
+  void setAudioOutput(AudioOutput& output);
+
   void seed(std::uint32_t seed) { engine_->seed(seed); }
-  void runFrame() { engine_->runFrame(); }
+
+  // Scripted input is applied at the start of the next frame, after the last frame's edges are
+  // cleared, so a tap is seen in exactly one frame.
+  void queueInput(std::function<void(ScriptedInput&)> action) { pendingInput_.push_back(std::move(action)); }
+  // One headless frame: scripted input, the engine, then the sound clock.
+  void runFrame();
+  void runFrames(int count) {
+    for (int i = 0; i < count; ++i) runFrame();
+  }
 
 private:
   std::unique_ptr<Clock> clock_;
   FixedClock* fixedClock_ = nullptr;
   std::unique_ptr<SettingsStore> store_;
   OfflineAdService ads_;
+  Input input_;
+  ScriptedInput scripted_{input_};
+  std::vector<std::function<void(ScriptedInput&)>> pendingInput_;
+  ClipLibrary clips_;
+  RecordingAudioOutput recordedAudio_;
+  AudioOutput* audio_ = &recordedAudio_;
   ClassRegistry classes_;
   std::unique_ptr<Engine> engine_;
 };

@@ -40,8 +40,14 @@ public:
       if (!engine.loadScene(a[0])) throw Failure{"no scene named \"" + a[0] + "\""};
       return;
     }
-    if (c.name == "frames") return engine.runFrames(std::stoi(a[0]));
-    if (c.name == "wait") return engine.runFrames(framesFor(std::stod(a[0])));
+    if (c.name == "frames") return session_.runFrames(std::stoi(a[0]));
+    if (c.name == "wait") return session_.runFrames(framesFor(std::stod(a[0])));
+    if (c.name == "key" || c.name == "key-down" || c.name == "key-up") return key(c.name, a[0]);
+    if (c.name == "tilt") {
+      const float x = std::stof(a[0]);
+      return session_.queueInput([x](ScriptedInput& in) { in.setTilt(x); });
+    }
+    if (c.name == "touch") return touch(std::stof(a[0]), std::stof(a[1]), a[2]);
     if (c.name == "until") return until(c);
     if (c.name == "expect") return expect(c);
     if (c.name == "app-pause") return engine.sendAppPause(true);
@@ -108,6 +114,32 @@ private:
                       " " + e.op + " " + describe(e.value) + ", saw " + describe(r.value)};
       session_.runFrame();
     }
+  }
+
+  void key(const std::string& command, const std::string& name) {
+    const Key k = parseKeyName(name);
+    if (command == "key")
+      session_.queueInput([k](ScriptedInput& in) { in.tapKey(k); });
+    else if (command == "key-down")
+      session_.queueInput([k](ScriptedInput& in) { in.keyDown(k); });
+    else
+      session_.queueInput([k](ScriptedInput& in) { in.keyUp(k); });
+  }
+
+  static Key parseKeyName(const std::string& name) {
+    try {
+      return ScriptedInput::parseKey(name);
+    } catch (const std::invalid_argument& e) {
+      throw Failure{e.what()};
+    }
+  }
+
+  void touch(float x, float y, const std::string& phaseName) {
+    const TouchPhase phase = phaseName == "began"   ? TouchPhase::Began
+                             : phaseName == "moved" ? TouchPhase::Moved
+                             : phaseName == "ended" ? TouchPhase::Ended
+                                                    : TouchPhase::Stationary;
+    session_.queueInput([x, y, phase](ScriptedInput& in) { in.touch(0, Vec2{x, y}, phase); });
   }
 
   void set(const std::string& path, const std::string& value) {

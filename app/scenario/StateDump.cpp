@@ -87,6 +87,15 @@ nlohmann::json dumpState(GameSession& session) {
   }
 
   j["adRequests"] = session.ads().log();
+  j["listenerVolume"] =
+      session.engine().services().audio ? session.engine().services().audio->listenerVolume() : 0.0f;
+  nlohmann::json& audio = j["audio"] = nlohmann::json::array();
+  for (const RecordedStart& s : session.recordedAudio().starts())
+    audio.push_back({{"clip", s.clipName},
+                     {"volume", s.volume},
+                     {"pitch", s.pitch},
+                     {"oneShot", s.oneShot},
+                     {"loop", s.loop}});
 
   nlohmann::json& log = j["log"] = nlohmann::json::array();
   for (const LogLine& line : engine.log().lastLines(50))

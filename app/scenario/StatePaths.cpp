@@ -90,6 +90,10 @@ ResolvedPath resolvePath(GameSession& session, const std::string& path) {
     out.value = FieldValue{session.ads().requests(path.substr(13))};
     return out;
   }
+  if (path.rfind("audio.played.", 0) == 0) {
+    out.value = FieldValue{static_cast<int>(session.recordedAudio().timesStarted(path.substr(13)))};
+    return out;
+  }
   if (path == "scene") {
     out.value = FieldValue{engine.sceneName()};
     return out;

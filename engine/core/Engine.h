@@ -23,7 +23,8 @@ namespace dr {
 class SettingsStore;
 class Clock;
 class PhysicsWorld;
-class AudioSystem;
+class AudioOutput;
+class ClipLibrary;
 class Input;
 class Renderer;
 class UiSystem;
@@ -35,7 +36,8 @@ struct Services {
   SettingsStore* store = nullptr;
   Clock* clock = nullptr;
   PhysicsWorld* physics = nullptr;
-  AudioSystem* audio = nullptr;
+  AudioOutput* audio = nullptr;
+  ClipLibrary* clips = nullptr;
   Input* input = nullptr;
   Renderer* renderer = nullptr;
   UiSystem* ui = nullptr;
