@@ -12,6 +12,8 @@ struct AppOptions {
   int frames = -1;        // frames to run, -1 = until the game ends
   std::uint32_t seed = 1; // gameplay random seed
   std::string profile;    // profile path, ":memory:", or "" for the default location
+  std::string screenshot; // --screenshot FILE: render offscreen and write the last frame
+  std::string scene;      // --scene NAME: start in that scene
   std::string script;     // `script FILE`: a scenario to run headless ("-" reads standard input)
 };
 

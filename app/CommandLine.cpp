@@ -15,6 +15,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
       ->check(CLI::Range(0, 100'000'000));
   cli.add_option("--seed", options.seed, "gameplay random seed");
   cli.add_option("--profile", options.profile, "profile database path, or :memory: for a throwaway profile");
+  cli.add_option("--screenshot", options.screenshot,
+                 "render --frames frames offscreen and write the last as a PNG");
+  cli.add_option("--scene", options.scene, "start in this scene");
   CLI::App* script = cli.add_subcommand("script", "run a scenario script headless (see README)");
   script->add_option("FILE", options.script, "the script, or - for standard input")->required();
   try {

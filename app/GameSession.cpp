@@ -3,6 +3,7 @@
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
 #include "game/core/GameClasses.h"
+#include "game/scenes/GameScenes.h"
 
 namespace dr::app {
 
@@ -29,12 +30,27 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->services().input = &input_;
   engine_->services().audio = audio_;
   engine_->services().clips = &clips_;
+  engine_->services().renderAssets = &assets_;
+  ui_ = std::make_unique<UiSystem>(*engine_);
+  game::registerGameScenes(*engine_);
   if (!store_->openReport().empty()) engine_->log().warning(store_->openReport());
 }
 
 void GameSession::setAudioOutput(AudioOutput& output) {
   audio_ = &output;
   engine_->services().audio = audio_;
+}
+
+void GameSession::attachRenderer(Renderer& renderer) {
+  assets_ = RenderAssets(&renderer);
+  engine_->services().renderer = &renderer;
+  renderSystem_ = std::make_unique<RenderSystem>(*engine_, renderer);
+  engine_->addSystem(*renderSystem_);
+}
+
+void GameSession::runLiveFrame() {
+  engine_->runFrame();
+  audio_->advance(Time::kFrameSeconds);
 }
 
 void GameSession::runFrame() {
@@ -47,7 +63,9 @@ void GameSession::runFrame() {
 }
 
 GameSession::~GameSession() {
-  // Objects go before the services they may point at.
+  // The systems unhook from the engine; then objects go before the services they point at.
+  if (renderSystem_) engine_->removeSystem(*renderSystem_);
+  ui_.reset();
   engine_.reset();
 }
 

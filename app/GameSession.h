@@ -12,6 +12,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <functional>
 #include <memory>
@@ -54,6 +57,13 @@ public:
   // Sound goes here instead of the recording (a real device); not owned.
   void setAudioOutput(AudioOutput& output);
 
+  UiSystem& ui() { return *ui_; }
+  RenderAssets& renderAssets() { return assets_; }
+  // Draws through `renderer` from now on (not owned); call before the first scene is built so
+  // that its meshes are made. Headless sessions never call it and build no visuals.
+  void attachRenderer(Renderer& renderer);
+  RenderSystem* renderSystem() { return renderSystem_.get(); }
+
   void seed(std::uint32_t seed) { engine_->seed(seed); }
 
   // Scripted input is applied at the start of the next frame, after the last frame's edges are
@@ -64,6 +74,8 @@ public:
   void runFrames(int count) {
     for (int i = 0; i < count; ++i) runFrame();
   }
+  // One frame of a live game: the caller has begun the input frame and fed it from a device.
+  void runLiveFrame();
 
 private:
   std::unique_ptr<Clock> clock_;
@@ -78,6 +90,9 @@ private:
   AudioOutput* audio_ = &recordedAudio_;
   ClassRegistry classes_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<UiSystem> ui_;
+  RenderAssets assets_;
+  std::unique_ptr<RenderSystem> renderSystem_;
 };
 
 } // namespace dr::app

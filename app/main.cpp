@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
+#include "app/WindowedGame.h"
 #include "app/scenario/ScenarioRunner.h"
 
 #include <fstream>
@@ -31,5 +32,6 @@ int main(int argc, char** argv) {
   dr::app::AppOptions options;
   if (auto exitCode = dr::app::parseCommandLine(argc, argv, options)) return *exitCode;
   if (!options.script.empty()) return runScript(options.script);
-  return dr::app::runGame(options);
+  if (options.headless) return dr::app::runGame(options);
+  return dr::app::runWindowed(options);
 }

@@ -27,6 +27,7 @@ class AudioOutput;
 class ClipLibrary;
 class Input;
 class Renderer;
+class RenderAssets;
 class UiSystem;
 class DeviceInfo;
 class AdService;
@@ -40,6 +41,7 @@ struct Services {
   ClipLibrary* clips = nullptr;
   Input* input = nullptr;
   Renderer* renderer = nullptr;
+  RenderAssets* renderAssets = nullptr; // named meshes and materials; lookups are harmless when null
   UiSystem* ui = nullptr;
   DeviceInfo* device = nullptr;
   AdService* ads = nullptr;

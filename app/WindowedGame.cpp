@@ -1,0 +1,222 @@
+#include "app/WindowedGame.h"
+
+#include "app/GameSession.h"
+#include "engine/audio/SdlAudioOutput.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/platform/ExitSaver.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/PngWriter.h"
+#include "engine/ui/UiDrawer.h"
+#include "engine/ui/UiFontLoader.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace dr::app {
+
+bool displayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+namespace {
+
+// ~/Pictures when it exists, else the game's data folder.
+std::string screenshotPath() {
+  namespace fs = std::filesystem;
+  const char* home = std::getenv("HOME");
+  fs::path dir = home ? fs::path(home) / "Pictures" : fs::path(".");
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    dir = (data && *data == '/') ? fs::path(data) / "dustriders"
+                                 : fs::path(home ? home : ".") / ".local/share/dustriders";
+    dir /= "screenshots";
+    fs::create_directories(dir, ec);
+  }
+  char name[64];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(name, sizeof name, "dustriders-%Y%m%d-%H%M%S.png", std::localtime(&now));
+  return (dir / name).string();
+}
+
+bool writeScreenshot(Renderer& renderer, const std::string& path) {
+  Image image;
+  std::string error;
+  if (!renderer.readPixels(image) || !PngWriter::write(path, image, error)) {
+    std::fprintf(stderr, "dustriders: screenshot failed: %s\n", error.empty() ? "no pixels" : error.c_str());
+    return false;
+  }
+  std::printf("dustriders: screenshot %s\n", path.c_str());
+  return true;
+}
+
+// Mouse and finger positions for the UI: window pixels with the origin at the bottom left.
+void feedUi(UiSystem& ui, const SDL_Event& e, int windowHeight) {
+  const auto at = [windowHeight](int x, int y) { return Vec2(float(x), float(windowHeight - y)); };
+  switch (e.type) {
+  case SDL_MOUSEBUTTONDOWN:
+    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+      ui.pointerDown(0, at(e.button.x, e.button.y));
+    break;
+  case SDL_MOUSEBUTTONUP:
+    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+      ui.pointerUp(0, at(e.button.x, e.button.y));
+    break;
+  case SDL_MOUSEMOTION:
+    if (e.motion.which != SDL_TOUCH_MOUSEID) ui.pointerMove(0, at(e.motion.x, e.motion.y));
+    break;
+  case SDL_WINDOWEVENT:
+    if (e.window.event == SDL_WINDOWEVENT_LEAVE) ui.pointerLeave();
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ui.pointerCancel(0);
+    break;
+  default:
+    break;
+  }
+}
+
+} // namespace
+
+int runWindowed(const AppOptions& options) {
+  const bool screenshotMode = !options.screenshot.empty();
+  if (screenshotMode)
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  else if (!displayAvailable()) {
+    std::fprintf(
+        stderr,
+        "dustriders: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+        "  Run with --headless for a race without a window, or --screenshot FILE to render offscreen.\n");
+    return 2;
+  }
+
+  std::string error;
+  GlWindow::Settings settings;
+  settings.hidden = screenshotMode;
+  auto window = GlWindow::create(settings, error);
+  if (!window) {
+    std::fprintf(stderr, "dustriders: cannot open a window: %s\n", error.c_str());
+    return 1;
+  }
+  auto renderer = GlRenderer::create(error);
+  if (!renderer) {
+    std::fprintf(stderr, "dustriders: cannot start OpenGL 3.3: %s\n", error.c_str());
+    return 1;
+  }
+
+  ExitSaver exitSaver;
+  SessionOptions sessionOptions;
+  sessionOptions.profile = options.profile;
+  sessionOptions.seed = options.seed;
+  GameSession session(sessionOptions);
+  if (!session.store().openReport().empty())
+    std::fprintf(stderr, "dustriders: %s\n", session.store().openReport().c_str());
+  session.attachRenderer(*renderer);
+
+  std::unique_ptr<SdlAudioOutput> audio;
+  if (!screenshotMode) {
+    audio = std::make_unique<SdlAudioOutput>(&session.engine().log());
+    session.setAudioOutput(*audio);
+  }
+  SdlInputSource input(session.input(), settings.width, settings.height);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  ImGui_ImplSDL2_InitForOpenGL(window->window(), window->context());
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  UiDrawer drawer(session.ui());
+  drawer.setFonts(UiFontLoader::addTo(*ImGui::GetIO().Fonts));
+  GlRenderer* gl = renderer.get();
+  drawer.setTextureResolver([gl](std::uint64_t handle) {
+    return reinterpret_cast<ImTextureID>(
+        static_cast<std::uintptr_t>(gl->nativeTexture(TextureId{static_cast<std::uint32_t>(handle)})));
+  });
+
+  const std::string scene = options.scene.empty() ? "showcase" : options.scene;
+  if (!session.engine().loadScene(scene)) {
+    std::fprintf(stderr, "dustriders: no scene named \"%s\"\n", scene.c_str());
+    return 2;
+  }
+
+  const int frameLimit = options.frames >= 0 ? options.frames : (screenshotMode ? 60 : -1);
+  bool fullscreen = false, running = true, paused = false, wantShot = false;
+  const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
+  Uint64 nextFrame = SDL_GetPerformanceCounter();
+  int exitCode = 0;
+  for (int frame = 0; running && (frameLimit < 0 || frame < frameLimit); ++frame) {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window->window(), &w, &h);
+    window->drawableSize(dw, dh);
+    session.input().beginFrame(Time::kFrameSeconds);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      ImGui_ImplSDL2_ProcessEvent(&e);
+      input.handle(e);
+      feedUi(session.ui(), e, h);
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        if (e.key.keysym.sym == SDLK_F11) {
+          fullscreen = !fullscreen;
+          SDL_SetWindowFullscreen(window->window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        if (e.key.keysym.sym == SDLK_F12) wantShot = true;
+      }
+      if (e.type == SDL_WINDOWEVENT) {
+        const auto ev = e.window.event;
+        const bool away = ev == SDL_WINDOWEVENT_FOCUS_LOST || ev == SDL_WINDOWEVENT_MINIMIZED;
+        const bool back = ev == SDL_WINDOWEVENT_FOCUS_GAINED || ev == SDL_WINDOWEVENT_RESTORED;
+        if (away && !paused) session.engine().sendAppPause(paused = true);
+        if (back && paused) session.engine().sendAppPause(paused = false);
+      }
+    }
+    if (exitSaver.exitRequested()) running = false;
+    input.setWindowSize(w, h);
+    session.ui().setWindowSize({float(w), float(h)});
+    session.renderSystem()->setScreenSize(dw, dh);
+
+    session.runLiveFrame();
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    drawer.drawToBackground();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+    const bool last = frameLimit >= 0 && frame + 1 == frameLimit;
+    if (wantShot) writeScreenshot(*renderer, screenshotPath());
+    if (screenshotMode && last && !writeScreenshot(*renderer, options.screenshot)) exitCode = 1;
+    wantShot = false;
+    window->present();
+
+    if (!screenshotMode) {
+      // Vsync usually paces us; this keeps 60 frames per second without it.
+      nextFrame += ticksPerFrame;
+      const Uint64 now = SDL_GetPerformanceCounter();
+      if (now < nextFrame)
+        SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / SDL_GetPerformanceFrequency()));
+      else
+        nextFrame = now;
+    }
+  }
+
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  if (!exitSaver.finish(session.store())) {
+    std::fprintf(stderr, "dustriders: could not save the profile: %s\n", session.store().lastError().c_str());
+    return 1;
+  }
+  return exitCode;
+}
+
+} // namespace dr::app

@@ -1,0 +1,36 @@
+#pragma once
+// Turns the active scene into frames for a Renderer: every enabled MeshRenderer, shadow and
+// effect sprite on an active object, seen by every enabled SceneCamera in depth order, lit by
+// the first SceneLighting. Added to the Engine as a system; draws at the end of each frame.
+// Without cameras nothing is drawn but the sky.
+
+#include "engine/core/Engine.h"
+#include "engine/render/FrameContent.h"
+#include "engine/render/Renderer.h"
+
+namespace dr {
+
+class RenderSystem : public EngineSystem {
+public:
+  RenderSystem(Engine& engine, Renderer& renderer) : engine_(engine), renderer_(renderer) {}
+
+  // The screen size in pixels; set by the window on resize.
+  void setScreenSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+  void endFrame() override;
+
+  // Builds this frame's content without drawing (tests, and the frame itself).
+  void collect(FrameContent& out, Vec4& tint) const;
+  const FrameContent& lastContent() const { return content_; }
+
+private:
+  Engine& engine_;
+  Renderer& renderer_;
+  FrameContent content_;
+  int width_ = 1280;
+  int height_ = 720;
+};
+
+} // namespace dr

@@ -1,0 +1,44 @@
+#pragma once
+// The game's look, as data: unit meshes that every model is built from, and named materials
+// (colours and procedural textures). Models are lists of parts: a mesh, a material and a
+// placement. Everything is made on first use through the engine's RenderAssets, so a headless
+// run makes nothing.
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace dr {
+class Engine;
+class SceneObject;
+} // namespace dr
+
+namespace dr::game {
+
+struct VisualPart {
+  const char* mesh;     // "box", "cylinder", "sphere", "capsule", "wheel", "quad"
+  const char* material; // a name from the material table
+  Vec3 position{0.0f};  // local, units
+  Vec3 euler{0.0f};     // local, degrees
+  Vec3 scale{1.0f};     // of the unit mesh
+};
+
+// Adds the parts as children of `parent`, each with a MeshRenderer and named after its material;
+// the parts are plain decoration.
+void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts);
+
+// A road strip from z = zStart to zEnd, centred on x = centreX, with sand on both sides.
+void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX);
+
+// Named models.
+const std::vector<VisualPart>& bikeModel(const std::string& colour); // "yellow", "blue", ...
+const std::vector<VisualPart>& carModel(int variant);                // 0..3
+const std::vector<VisualPart>& cactusModel();
+const std::vector<VisualPart>& rockModel();
+const std::vector<VisualPart>& barrelModel();
+
+// Colour of a named bike paint.
+Vec4 bikePaint(const std::string& colour);
+
+} // namespace dr::game
