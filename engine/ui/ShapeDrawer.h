@@ -1,0 +1,50 @@
+#pragma once
+// Filled shapes on an ImGui draw list: rounded boxes, sub-rectangles of images, a radial sweep of a
+// box (a fan from the centre cut by the box's edges, so a square's area follows the sweep at each
+// eighth), and arcs of discs and rings. Angles are in radians on the screen, 0 along +x and growing
+// clockwise (y points down). A texture, when given, is mapped linearly over the bounding rectangle.
+
+#include "engine/core/Math.h"
+#include "engine/ui/ScreenRect.h"
+
+#include <imgui.h>
+
+namespace dr {
+
+struct ShapeTexture {
+  ImTextureID id = nullptr; // null: plain colour
+  Vec2 uvMin{0.0f, 0.0f};
+  Vec2 uvMax{1.0f, 1.0f};
+};
+
+class ShapeDrawer {
+public:
+  explicit ShapeDrawer(ImDrawList& list) : list_(list) {}
+
+  void box(const ScreenRect& r, ImU32 colour, float rounding = 0.0f,
+           ImDrawFlags corners = ImDrawFlags_RoundCornersAll);
+  void frame(const ScreenRect& r, ImU32 colour, float rounding, float thickness);
+  // `r` shows the part of the texture between uvMin and uvMax.
+  void image(const ScreenRect& r, const ShapeTexture& tex, ImU32 colour, float rounding = 0.0f);
+  // The part of box `r` swept from angle `from` through `sweep` (negative: anticlockwise).
+  void radialBox(const ScreenRect& r, float from, float sweep, ImU32 colour, const ShapeTexture& tex = {});
+  // A band between radii `inner` and `outer` around `centre` (inner 0: a pie), over the sweep; `bounds`
+  // is what a texture is stretched over.
+  void arc(Vec2 centre, float outer, float inner, float from, float sweep, ImU32 colour,
+           const ScreenRect& bounds, const ShapeTexture& tex = {});
+
+  // Limits what follows to `r` (intersected with the current clip) until popClip().
+  void pushClip(const ScreenRect& r);
+  void popClip();
+
+  ImDrawList& list() { return list_; }
+  static ImU32 colour(Vec4 c);
+
+private:
+  // Maps the vertices written since `firstVertex` onto the texture over `bounds`.
+  void mapTexture(int firstVertex, const ScreenRect& bounds, const ShapeTexture& tex);
+
+  ImDrawList& list_;
+};
+
+} // namespace dr
