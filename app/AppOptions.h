@@ -13,6 +13,7 @@ struct AppOptions {
   std::uint32_t seed = 1; // gameplay random seed
   std::string profile;    // profile path, ":memory:", or "" for the default location
   std::string screenshot; // --screenshot FILE: render offscreen and write the last frame
+  std::string dump;       // --dump FILE: the game's state as JSON when it ends
   std::string scene;      // --scene NAME: start in that scene
   std::string script;     // `script FILE`: a scenario to run headless ("-" reads standard input)
 };

@@ -18,6 +18,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   cli.add_option("--screenshot", options.screenshot,
                  "render --frames frames offscreen and write the last as a PNG");
   cli.add_option("--scene", options.scene, "start in this scene");
+  cli.add_option("--dump", options.dump, "write the game's state as JSON to FILE when it ends");
   CLI::App* script = cli.add_subcommand("script", "run a scenario script headless (see README)");
   script->add_option("FILE", options.script, "the script, or - for standard input")->required();
   try {

@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/GameSession.h"
+#include "app/scenario/StateDump.h"
 #include "engine/platform/ExitSaver.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ int runGame(const AppOptions& options) {
   std::printf("dustriders: ran %llu frames (%.2f s of game time), profile %s\n",
               static_cast<unsigned long long>(engine.time().frameCount()), engine.time().gameTime(),
               store.isPersistent() ? store.path().c_str() : "in memory");
+  if (!options.dump.empty()) writeStateDump(session, options.dump);
   if (!exitSaver.finish(store)) {
     std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store.lastError().c_str());
     return 1;

@@ -1,6 +1,7 @@
 #include "app/WindowedGame.h"
 
 #include "app/GameSession.h"
+#include "app/scenario/StateDump.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/platform/ExitSaver.h"
@@ -113,6 +114,10 @@ int runWindowed(const AppOptions& options) {
   }
 
   ExitSaver exitSaver;
+  // Declared before the session: its sound sources must go before the device they play on.
+  Log audioLog;
+  audioLog.setPrinting(true);
+  std::unique_ptr<SdlAudioOutput> audio;
   SessionOptions sessionOptions;
   sessionOptions.profile = options.profile;
   sessionOptions.seed = options.seed;
@@ -121,9 +126,8 @@ int runWindowed(const AppOptions& options) {
     std::fprintf(stderr, "dustriders: %s\n", session.store().openReport().c_str());
   session.attachRenderer(*renderer);
 
-  std::unique_ptr<SdlAudioOutput> audio;
   if (!screenshotMode) {
-    audio = std::make_unique<SdlAudioOutput>(&session.engine().log());
+    audio = std::make_unique<SdlAudioOutput>(&audioLog);
     session.setAudioOutput(*audio);
   }
   SdlInputSource input(session.input(), settings.width, settings.height);
@@ -209,6 +213,7 @@ int runWindowed(const AppOptions& options) {
     }
   }
 
+  if (!options.dump.empty()) writeStateDump(session, options.dump);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();

@@ -2,6 +2,9 @@
 
 #include "app/scenario/StatePaths.h"
 
+#include <cstdio>
+#include <fstream>
+
 namespace dr::app {
 
 namespace {
@@ -101,6 +104,13 @@ nlohmann::json dumpState(GameSession& session) {
   for (const LogLine& line : engine.log().lastLines(50))
     log.push_back({{"level", logLevelName(line.level)}, {"text", line.text}});
   return j;
+}
+
+bool writeStateDump(GameSession& session, const std::string& path) {
+  std::ofstream file(path);
+  if (file << dumpState(session).dump(2) << "\n") return true;
+  std::fprintf(stderr, "dustriders: cannot write \"%s\"\n", path.c_str());
+  return false;
 }
 
 } // namespace dr::app

@@ -10,5 +10,7 @@
 namespace dr::app {
 
 nlohmann::json dumpState(GameSession& session);
+// Writes dumpState to `path`; false (and a line on stderr) when it cannot.
+bool writeStateDump(GameSession& session, const std::string& path);
 
 } // namespace dr::app

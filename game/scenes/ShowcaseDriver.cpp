@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -47,6 +48,7 @@ void ShowcaseDriver::onFrame() {
     if (bike && p.z < bike->transform().position().z - 20.0f) p.z += 260.0f;
     car->transform().setPosition(p);
   }
+  if (Input* input = engine().services().input; input && input->keyWentDown(Key::Space)) honk();
   if (engineSound) engineSound->source().setPitch(pitch);
   if (fuelBar) fuelBar->setFillAmount(0.5f + 0.5f * std::cos(t * 0.4f));
   if (speedText) {
