@@ -48,6 +48,10 @@ public:
       return session_.queueInput([x](ScriptedInput& in) { in.setTilt(x); });
     }
     if (c.name == "touch") return touch(std::stof(a[0]), std::stof(a[1]), a[2]);
+    if (c.name == "press") return ui(session_.ui().click(a[0]));
+    if (c.name == "hold") return ui(session_.ui().press(a[0]));
+    if (c.name == "release") return ui(session_.ui().release(a[0]));
+    if (c.name == "slider") return ui(session_.ui().setSlider(a[0], std::stof(a[1])));
     if (c.name == "until") return until(c);
     if (c.name == "expect") return expect(c);
     if (c.name == "app-pause") return engine.sendAppPause(true);
@@ -114,6 +118,10 @@ private:
                       " " + e.op + " " + describe(e.value) + ", saw " + describe(r.value)};
       session_.runFrame();
     }
+  }
+
+  static void ui(const UiActionResult& result) {
+    if (!result) throw Failure{result.error};
   }
 
   void key(const std::string& command, const std::string& name) {

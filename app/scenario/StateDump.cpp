@@ -1,6 +1,7 @@
 #include "app/scenario/StateDump.h"
 
 #include "app/scenario/StatePaths.h"
+#include "engine/ui/UiLayout.h"
 
 #include <cstdio>
 #include <fstream>
@@ -87,6 +88,14 @@ nlohmann::json dumpState(GameSession& session) {
     }
     obj["components"] = comps;
     objects.push_back(obj);
+  }
+
+  nlohmann::json& ui = j["ui"] = nlohmann::json::array();
+  for (const UiLayoutEntry& e : session.ui().layout().entries()) {
+    nlohmann::json element{{"name", e.object->name()}, {"path", e.object->path()}};
+    if (auto t = session.ui().textOf(e.object->path())) element["text"] = *t;
+    if (auto f = session.ui().fillOf(e.object->path())) element["fill"] = *f;
+    ui.push_back(element);
   }
 
   j["adRequests"] = session.ads().log();

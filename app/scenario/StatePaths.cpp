@@ -65,6 +65,34 @@ Component* activeComponentNamed(Engine& engine, const std::string& cls) {
   return nullptr;
 }
 
+// ui.NAME.visible | ui.NAME.text | ui.NAME.fill | ui.NAME.value; NAME may contain dots.
+ResolvedPath uiValue(GameSession& session, const std::string& path) {
+  ResolvedPath out;
+  const std::size_t dot = path.rfind('.');
+  const std::string name = path.substr(3, dot - 3);
+  const std::string what = path.substr(dot + 1);
+  UiSystem& ui = session.ui();
+  if (dot <= 3) {
+    out.error = "expected ui.NAME.visible, ui.NAME.text, ui.NAME.fill or ui.NAME.value";
+  } else if (what == "visible") {
+    out.value = FieldValue{ui.isVisible(name)};
+  } else if (!ui.findElement(name)) {
+    out.error = "no UI element \"" + name + "\"";
+  } else if (what == "text") {
+    if (auto t = ui.textOf(name)) out.value = FieldValue{*t};
+  } else if (what == "fill") {
+    if (auto f = ui.fillOf(name)) out.value = FieldValue{*f};
+  } else if (what == "value") {
+    if (auto v = ui.sliderValueOf(name))
+      out.value = FieldValue{*v};
+    else if (auto t = ui.toggleOf(name))
+      out.value = FieldValue{*t};
+  } else {
+    out.error = "ui paths end in .visible, .text, .fill or .value";
+  }
+  return out;
+}
+
 } // namespace
 
 Component* componentNamed(const SceneObject& object, const std::string& className) {
@@ -94,6 +122,7 @@ ResolvedPath resolvePath(GameSession& session, const std::string& path) {
     out.value = FieldValue{static_cast<int>(session.recordedAudio().timesStarted(path.substr(13)))};
     return out;
   }
+  if (path.rfind("ui.", 0) == 0) return uiValue(session, path);
   if (path == "scene") {
     out.value = FieldValue{engine.sceneName()};
     return out;

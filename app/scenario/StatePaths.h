@@ -5,6 +5,7 @@
 //                           class (the one singleton classes keep)
 //   OBJECT/Class.field      a field of a component on the object of that name or path
 //   time.scale  time.fixed  time.frame  time.game  time.real  scene
+//   ui.NAME.visible  ui.NAME.text  ui.NAME.fill  ui.NAME.value   a UI element by object name
 //   audio.played.CLIP       how many times a clip started
 //   ads.requests.NAME       how many times the game asked for that ad service request
 // Fields come only from the classes' own descriptions (Component::inspect, describeClass).

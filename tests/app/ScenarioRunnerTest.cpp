@@ -53,6 +53,9 @@ TEST(ScenarioRunner, UntilTimesOutAndUnknownThingsFail) {
       {"set bikeSelection.bikeCount many", "does not fit"},
       {"teleport ghost 1 2 3", "no active object"},
       {"now \"2026-02-30 10:00:00\"", "is not a date"},
+      {"press honkBtn", "honkBtn"},
+      {"expect ui.honkBtn.text == \"HONK\"", "no UI element"},
+      {"key Hyperdrive", "Hyperdrive"},
   };
   for (const Case& c : cases) {
     ScenarioResult r = run(std::string(c.line) + "\n");
