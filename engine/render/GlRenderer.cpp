@@ -2,6 +2,8 @@
 
 #include "engine/render/GlShaderSources.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -39,15 +41,24 @@ bool GlRenderer::init(std::string& error) {
     error = "OpenGL 3.3 needed, context has " + std::to_string(major) + "." + std::to_string(minor);
     return false;
   }
+  const auto* rendererName = reinterpret_cast<const char*>(gl_.GetString(GL_RENDERER));
+  const std::string name = rendererName ? rendererName : "";
+  if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos) {
+    // The software rasteriser allocates and frees its large bins every frame; without
+    // this glibc gives the memory back and faults it in again each time (about 15%).
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  }
   if (!meshProgram_.build(gl_, glsl::kMeshVertex, glsl::kMeshFragment, error) ||
-      !skyProgram_.build(gl_, glsl::kFullScreenVertex, glsl::kSkyFragment, error) ||
+      !skyProgram_.build(gl_, glsl::kSkyVertex, glsl::kSkyFragment, error) ||
       !tintProgram_.build(gl_, glsl::kFullScreenVertex, glsl::kTintFragment, error)) {
     return false;
   }
   auto at = [&](const char* name) { return meshProgram_.location(gl_, name); };
-  mu_ = {at("uViewProj"),      at("uTexture"),    at("uTextured"),  at("uLit"),
-         at("uFogMode"),       at("uSunTowards"), at("uSunColour"), at("uAmbientSky"),
-         at("uAmbientGround"), at("uFogColour"),  at("uFogRange"),  at("uCameraPos")};
+  mu_ = {at("uViewProj"),   at("uTexture"),   at("uTextured"),   at("uLit"),           at("uFogMode"),
+         at("uSunTowards"), at("uSunColour"), at("uAmbientSky"), at("uAmbientGround"), at("uFogColour"),
+         at("uFogRange"),   at("uCameraPos"), at("uViewForward")};
   skyInverse_ = skyProgram_.location(gl_, "uInverseViewProj");
   skyTop_ = skyProgram_.location(gl_, "uSkyTop");
   skyHorizon_ = skyProgram_.location(gl_, "uSkyHorizon");
@@ -56,7 +67,9 @@ bool GlRenderer::init(std::string& error) {
   tintColour_ = tintProgram_.location(gl_, "uTint");
 
   gl_.GenVertexArrays(1, &emptyVao_);
-  gl_.GenBuffers(1, &instanceBuffer_);
+  buildSkyGrid();
+  gl_.GenBuffers(kInstanceRing, instanceRing_);
+  instanceBuffer_ = instanceRing_[0];
   gl_.GenTextures(1, &whiteTexture_);
   const std::uint8_t white[4] = {255, 255, 255, 255};
   gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -103,8 +116,33 @@ GlRenderer::~GlRenderer() {
   skyProgram_.destroy(gl_);
   tintProgram_.destroy(gl_);
   gl_.DeleteVertexArrays(1, &emptyVao_);
-  gl_.DeleteBuffers(1, &instanceBuffer_);
+  gl_.DeleteVertexArrays(1, &skyVao_);
+  gl_.DeleteBuffers(1, &skyBuffer_);
+  gl_.DeleteBuffers(kInstanceRing, instanceRing_);
   gl_.DeleteTextures(1, &whiteTexture_);
+}
+
+void GlRenderer::buildSkyGrid() {
+  // The sky's colour is worked out per vertex of a screen-covering grid: fine enough
+  // for a smooth gradient, and the fragments only copy a colour.
+  constexpr int cols = 12, rows = 32;
+  std::vector<float> xy;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const float x0 = -1.0f + 2.0f * c / cols, x1 = -1.0f + 2.0f * (c + 1) / cols;
+      const float y0 = -1.0f + 2.0f * r / rows, y1 = -1.0f + 2.0f * (r + 1) / rows;
+      xy.insert(xy.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+  skyVertexCount_ = static_cast<GLsizei>(xy.size() / 2);
+  gl_.GenVertexArrays(1, &skyVao_);
+  gl_.GenBuffers(1, &skyBuffer_);
+  gl_.BindVertexArray(skyVao_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(xy.size() * sizeof(float)), xy.data(),
+                 GL_STATIC_DRAW);
+  gl_.EnableVertexAttribArray(0);
+  gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  gl_.BindVertexArray(0);
 }
 
 bool GlRenderer::uploadMesh(MeshId id, const Mesh& mesh) {
@@ -170,7 +208,7 @@ bool GlRenderer::uploadTexture(TextureId id, const Image& image) {
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.data());
   gl_.GenerateMipmap(GL_TEXTURE_2D);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -315,56 +353,92 @@ void GlRenderer::startFrame(int width, int height, bool effectsActive) {
   gl_.FrontFace(GL_CW);
   gl_.CullFace(GL_BACK);
   gl_.Disable(GL_SCISSOR_TEST);
-  if (effectsActive_ && (scene_.width != width || scene_.height != height)) {
+  // Screen views go through the scene canvas when effects need the picture as a texture
+  // or when the picture is drawn smaller and stretched (render scale below 1).
+  const int cw = std::max(1, static_cast<int>(std::lround(width * renderScale_)));
+  const int ch = std::max(1, static_cast<int>(std::lround(height * renderScale_)));
+  viaCanvas_ = effectsActive_ || cw != width || ch != height;
+  if (viaCanvas_ && (scene_.width != cw || scene_.height != ch)) {
     std::string error;
-    if (!makeCanvas(scene_, width, height, true, error)) {
-      fail("post effects off: " + error);
-      effectsActive_ = false;
+    if (!makeCanvas(scene_, cw, ch, true, error)) {
+      fail("drawing straight to the screen: " + error);
+      viaCanvas_ = effectsActive_ = false;
     }
     historyValid_ = false;
   }
   setDepth(DepthMode::Write);
   gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   gl_.ClearDepth(1.0);
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-  gl_.Viewport(0, 0, width, height);
+  screenCleared_ = false; // the first view onto the screen clears it
+}
+
+void GlRenderer::clearScreenOnce() {
+  if (screenCleared_) return;
+  screenCleared_ = true;
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, viaCanvas_ ? scene_.fbo : 0);
+  gl_.Disable(GL_SCISSOR_TEST);
+  gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (effectsActive_) {
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
-    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
 }
 
 void GlRenderer::uploadInstances(const ViewPlan& plan) {
   const std::size_t bytes = plan.instances.size() * sizeof(InstanceData);
+  instanceSlot_ = (instanceSlot_ + 1) % kInstanceRing;
+  instanceBuffer_ = instanceRing_[instanceSlot_];
+  std::size_t& capacity = instanceCapacity_[instanceSlot_];
   gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-  // Orphan the old storage so the driver never waits on the previous view's draws.
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::max<std::size_t>(instanceCapacity_, 1)),
-                 nullptr, GL_STREAM_DRAW);
+  // Reallocating every frame costs page faults in a software driver; grow only.
+  if (bytes > capacity || capacity == 0) {
+    capacity = std::max({bytes, capacity * 2, std::size_t{64} * sizeof(InstanceData)});
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+  }
   if (bytes) gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), plan.instances.data());
 }
 
-void GlRenderer::renderView(const CameraView& view, const PixelRect& rect, const ViewPlan& plan,
+void GlRenderer::renderView(const CameraView& view, const PixelRect& screenRect, const ViewPlan& plan,
                             const Lighting& lighting) {
-  GLuint fbo = effectsActive_ ? scene_.fbo : 0;
+  GLuint fbo = viaCanvas_ ? scene_.fbo : 0;
+  int outW = screenWidth(), outH = screenHeight();
+  PixelRect rect = screenRect;
+  if (viaCanvas_ && !view.target && (scene_.width != outW || scene_.height != outH)) {
+    const float sx = static_cast<float>(scene_.width) / outW, sy = static_cast<float>(scene_.height) / outH;
+    const int x1 = static_cast<int>(std::lround((rect.x + rect.width) * sx));
+    const int y1 = static_cast<int>(std::lround((rect.y + rect.height) * sy));
+    rect.x = static_cast<int>(std::lround(rect.x * sx));
+    rect.y = static_cast<int>(std::lround(rect.y * sy));
+    rect.width = std::max(1, x1 - rect.x);
+    rect.height = std::max(1, y1 - rect.y);
+    outW = scene_.width;
+    outH = scene_.height;
+  }
   if (view.target) {
     auto it = targets_.find(view.target.value);
     if (it == targets_.end()) return;
     fbo = it->second.fbo;
+    outW = it->second.width;
+    outH = it->second.height;
   }
-  gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
-  gl_.Viewport(rect.x, rect.y, rect.width, rect.height);
-  gl_.Scissor(rect.x, rect.y, rect.width, rect.height);
-  gl_.Enable(GL_SCISSOR_TEST);
+  const bool whole = rect.x == 0 && rect.y == 0 && rect.width == outW && rect.height == outH;
   setDepth(DepthMode::Write);
-  GLbitfield clear = GL_DEPTH_BUFFER_BIT;
-  if (view.clear == ClearMode::Colour) {
-    gl_.ClearColor(view.clearColour.x, view.clearColour.y, view.clearColour.z, view.clearColour.w);
-    clear |= GL_COLOR_BUFFER_BIT;
+  const Vec4 background = view.clear == ClearMode::Colour ? view.clearColour : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  gl_.ClearColor(background.x, background.y, background.z, background.w);
+  if (whole) {
+    // A clear without scissor is the driver's fast path; a scissored one is a quad.
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (view.clear != ClearMode::DepthOnly || (!view.target && !screenCleared_)) bits |= GL_COLOR_BUFFER_BIT;
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    gl_.Disable(GL_SCISSOR_TEST);
+    gl_.Clear(bits);
+    if (!view.target) screenCleared_ = true;
+  } else {
+    if (!view.target) clearScreenOnce();
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    gl_.ClearColor(background.x, background.y, background.z, background.w);
+    gl_.Scissor(rect.x, rect.y, rect.width, rect.height);
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Clear(GL_DEPTH_BUFFER_BIT | (view.clear == ClearMode::Colour ? GL_COLOR_BUFFER_BIT : 0));
   }
-  gl_.Clear(clear);
+  gl_.Viewport(rect.x, rect.y, rect.width, rect.height);
 
   uploadInstances(plan);
   const Vec3 sunTowards = -glm::normalize(
@@ -379,8 +453,11 @@ void GlRenderer::renderView(const CameraView& view, const PixelRect& rect, const
   gl_.Uniform3f(mu_.ambientGround, lighting.ambientGround.x, lighting.ambientGround.y,
                 lighting.ambientGround.z);
   gl_.Uniform3f(mu_.fogColour, lighting.fogColour.x, lighting.fogColour.y, lighting.fogColour.z);
-  gl_.Uniform2f(mu_.fogRange, lighting.fogStart, lighting.fogEnd);
+  gl_.Uniform2f(mu_.fogRange, lighting.fogStart,
+                1.0f / std::max(lighting.fogEnd - lighting.fogStart, 0.001f));
   gl_.Uniform3f(mu_.cameraPos, plan.cameraPosition.x, plan.cameraPosition.y, plan.cameraPosition.z);
+  const Vec3 forward = view.forward();
+  gl_.Uniform3f(mu_.viewForward, forward.x, forward.y, forward.z);
   gl_.ActiveTexture(GL_TEXTURE0);
 
   drawBatches(plan, DrawPass::Opaque, lighting);
@@ -454,16 +531,23 @@ void GlRenderer::drawSky(const CameraView&, const ViewPlan& plan, const Lighting
   gl_.Uniform3f(skyHorizon_, lighting.skyHorizon.x, lighting.skyHorizon.y, lighting.skyHorizon.z);
   gl_.Uniform3f(skySun_, sunTowards.x, sunTowards.y, sunTowards.z);
   gl_.Uniform3f(skySunColour_, sunColour.x, sunColour.y, sunColour.z);
-  gl_.BindVertexArray(emptyVao_);
-  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+  gl_.BindVertexArray(skyVao_);
+  gl_.DrawArrays(GL_TRIANGLES, 0, skyVertexCount_);
 }
 
 void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint) {
   const int w = screenWidth(), h = screenHeight();
+  clearScreenOnce(); // nothing was drawn onto the screen this frame
   setDepth(DepthMode::Off);
   setCulling(false);
   gl_.BindVertexArray(emptyVao_);
   gl_.Viewport(0, 0, w, h);
+  if (viaCanvas_ && !(effectsActive_ && !effects.empty())) {
+    // Stretch the smaller picture over the screen.
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl_.BlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  }
   if (effectsActive_ && !effects.empty()) {
     bool wantsHistory = false;
     for (const ActiveEffect& a : effects) wantsHistory |= a.effect->needsHistory();
@@ -476,7 +560,8 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
     for (std::size_t i = 0; i < effects.size(); ++i) {
       const bool last = i + 1 == effects.size();
       Canvas& dst = (i % 2 == 0) ? ping_ : pong_;
-      if (!last && (dst.width != w || dst.height != h) && !makeCanvas(dst, w, h, false, error)) {
+      const int dw = scene_.width, dh = scene_.height; // intermediate passes keep the scene's size
+      if (!last && (dst.width != dw || dst.height != dh) && !makeCanvas(dst, dw, dh, false, error)) {
         fail("post effect chain: " + error);
         break;
       }
@@ -484,10 +569,11 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
       if (it == effects_.end()) continue;
       const EffectProgram& e = *it->second;
       gl_.BindFramebuffer(GL_FRAMEBUFFER, last ? 0 : dst.fbo);
+      gl_.Viewport(0, 0, last ? w : dw, last ? h : dh);
       gl_.UseProgram(e.program.id());
       const PostEffect::Parameters params = effects[i].effect->parameters();
       gl_.Uniform4fv(e.params, 4, &params[0][0]);
-      gl_.Uniform2f(e.texel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+      gl_.Uniform2f(e.texel, 1.0f / static_cast<float>(dw), 1.0f / static_cast<float>(dh));
       gl_.Uniform1i(e.frame, 0);
       gl_.Uniform1i(e.history, 1);
       gl_.ActiveTexture(GL_TEXTURE1);
@@ -505,6 +591,7 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
     }
   }
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl_.Viewport(0, 0, w, h);
   if (tint.w > 0.0f) {
     setBlend(static_cast<int>(Blend::Transparent));
     gl_.UseProgram(tintProgram_.id());
@@ -514,6 +601,8 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
   gl_.BindVertexArray(0);
   setDepth(DepthMode::Write);
 }
+
+void GlRenderer::setRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.25f, 1.0f); }
 
 bool GlRenderer::readPixels(Image& out) {
   const int w = screenWidth(), h = screenHeight();

@@ -22,6 +22,11 @@ public:
   const char* backendName() const override { return "opengl"; }
   bool readPixels(Image& out) override;
 
+  // Screen views are drawn at `scale` (0.25..1) of the screen's size and stretched to
+  // fill it: fewer pixels to shade on a software rasteriser. Render targets keep their size.
+  void setRenderScale(float scale);
+  float renderScale() const { return renderScale_; }
+
   // The GL texture name behind a handle (0 if unknown), for a UI layer drawing it.
   unsigned nativeTexture(TextureId id) const;
   const GlFunctions& functions() const { return gl_; }
@@ -59,7 +64,7 @@ private:
   };
   struct MeshUniforms {
     GLint viewProj, texture, textured, lit, fogMode, sunTowards, sunColour, ambientSky, ambientGround,
-        fogColour, fogRange, cameraPos;
+        fogColour, fogRange, cameraPos, viewForward;
   };
   enum class DepthMode { Write, Test, Off };
 
@@ -68,6 +73,8 @@ private:
   void setBlend(int mode); // -1 off, else Blend value
   void setDepth(DepthMode mode);
   void setCulling(bool on);
+  void buildSkyGrid();
+  void clearScreenOnce();
   void drawSky(const CameraView& view, const ViewPlan& plan, const Lighting& lighting);
   void drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting& lighting);
   void uploadInstances(const ViewPlan& plan);
@@ -76,14 +83,25 @@ private:
   GlShaderProgram meshProgram_, skyProgram_, tintProgram_;
   MeshUniforms mu_{};
   GLint skyInverse_ = -1, skyTop_ = -1, skyHorizon_ = -1, skySun_ = -1, skySunColour_ = -1, tintColour_ = -1;
-  GLuint emptyVao_ = 0, instanceBuffer_ = 0, whiteTexture_ = 0;
-  std::size_t instanceCapacity_ = 0;
+  // Instance data goes round a few buffers, one per view, so filling the next view's
+  // never waits for the rasteriser to finish with the last one's.
+  static constexpr int kInstanceRing = 4;
+  GLuint instanceRing_[kInstanceRing] = {};
+  std::size_t instanceCapacity_[kInstanceRing] = {};
+  int instanceSlot_ = 0;
+  GLuint instanceBuffer_ = 0; // the current view's
+  GLuint emptyVao_ = 0, whiteTexture_ = 0;
+  GLuint skyVao_ = 0, skyBuffer_ = 0;
+  GLsizei skyVertexCount_ = 0;
+  bool screenCleared_ = false;
   std::unordered_map<std::uint32_t, GpuMesh> meshes_;
   std::unordered_map<std::uint32_t, GLuint> textures_; // includes render targets' colours
   std::unordered_map<std::uint32_t, Canvas> targets_;
   std::unordered_map<std::uint32_t, std::unique_ptr<EffectProgram>> effects_;
   Canvas scene_, ping_, pong_, history_; // post-effect chain, screen sized
   bool effectsActive_ = false;
+  bool viaCanvas_ = false; // screen views draw into scene_
+  float renderScale_ = 1.0f;
   bool historyValid_ = false;
   int blendState_ = -2, depthState_ = -1, cullState_ = -1;
 };

@@ -6,6 +6,7 @@ namespace dr::glsl {
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kFullScreenVertex; // one triangle over the viewport, gives vUv and vNdc
+extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kTintFragment;
 extern const char* const kPostEffectPrelude; // declarations every post effect sees

@@ -245,12 +245,10 @@ Mesh MeshBuilder::roadStrip(const RoadStripShape& in) {
         const float x0 = std::min(inner, outer), x1 = std::max(inner, outer);
         addFlatQuad(m, {x0, kh, z}, {x1, kh, z}, {x1, kh, z1}, {x0, kh, z1}, up, c, uvAt(x0, z),
                     uvAt(x1, z1));
+        // Only the face towards the road: the outer one is seen too rarely to pay for.
         if (kh > 0.0f) {
-          for (float face : {inner, outer}) {
-            const float out = (face == inner) ? -side : side;
-            addFlatQuad(m, {face, 0, z}, {face, 0, z1}, {face, kh, z1}, {face, kh, z}, {out, 0, 0},
-                        c * 0.85f);
-          }
+          addFlatQuad(m, {inner, 0, z}, {inner, 0, z1}, {inner, kh, z1}, {inner, kh, z}, {-side, 0, 0},
+                      c * 0.85f);
         }
       }
     }

@@ -40,7 +40,8 @@ public:
   // Square-cornered quad in x/y facing -z, i.e. towards a camera looking along +z;
   // the billboard shape for effects. UV (0,0) at the lower left.
   static Mesh quad(float width = 1.0f, float height = 1.0f, Vec4 colour = Vec4(1.0f));
-  // Asphalt, lane dashes, edge lines and red/white kerbs, painted in vertex colours.
+  // Asphalt, lane dashes, edge lines and red/white kerbs (top and road-side face),
+  // painted in vertex colours.
   // UVs: u across the asphalt 0..1, v along the road in units of `width`.
   static Mesh roadStrip(const RoadStripShape& shape = {});
 

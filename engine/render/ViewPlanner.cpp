@@ -41,6 +41,14 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
   blended_.clear();
   RenderStats& st = out.stats;
 
+  // Fog is by depth along the view; an item wholly past its end is drawn in flat fog
+  // colour (or not at all, for additive ones), so it need not be drawn.
+  const Lighting& light = content.lighting;
+  const bool fogCulls = light.fog && light.fogEnd > light.fogStart;
+  auto lostInFog = [&](const Material& mat, Vec3 centre, float radius) {
+    return fogCulls && mat.shading != Shading::Unlit &&
+           glm::dot(centre - view.position, forward) - radius > light.fogEnd;
+  };
   auto visible = [&](Vec3 centre, float radius) {
     if (glm::length(centre - view.position) - radius > farClip) return false;
     return frustum.intersectsSphere(centre, radius);
@@ -80,13 +88,18 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
     }
     MaterialId matId;
     const Material& mat = materialOf(item.material, matId);
+    if (lostInFog(mat, centre, radius)) {
+      ++st.itemsCulled;
+      continue;
+    }
     queue(mat, matId, item.mesh, centre, item.world, item.tint);
   }
 
   const Material* shadowMat = resources.materials.find(resources.shadowMaterial);
   for (const BlobShadow& s : content.shadows) {
     const float radius = std::fabs(s.radius);
-    if (!shadowMat || radius <= 0.0f || s.darkness <= 0.0f || !visible(s.position, radius)) {
+    if (!shadowMat || radius <= 0.0f || s.darkness <= 0.0f || !visible(s.position, radius) ||
+        (fogCulls && glm::dot(s.position - view.position, forward) - radius > light.fogEnd)) {
       ++st.itemsCulled;
       continue;
     }
@@ -111,17 +124,25 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
                        glm::scale(Mat4(1.0f), Vec3(e.size, 1.0f));
     MaterialId matId;
     const Material& mat = materialOf(e.material, matId);
+    if (lostInFog(mat, e.position, radius)) {
+      ++st.itemsCulled;
+      continue;
+    }
     queue(mat, matId, resources.effectQuadMesh, e.position, model, e.tint);
   }
 
+  // Opaque: batch by material and mesh, nearest first inside a batch, so the depth test
+  // rejects hidden pixels before they are shaded.
   std::sort(opaque_.begin(), opaque_.end(), [](const Pending& a, const Pending& b) {
-    return a.key != b.key ? a.key < b.key : a.index < b.index;
+    if (a.key != b.key) return a.key < b.key;
+    return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
   });
   std::sort(blended_.begin(), blended_.end(), [](const Pending& a, const Pending& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
   });
 
   out.instances.reserve(scratch_.size());
+  nearestDepth_.clear();
   auto emit = [&](const std::vector<Pending>& list, DrawPass pass) {
     for (const Pending& p : list) {
       const MeshId mesh{static_cast<std::uint32_t>(p.key & 0xffffffffu)};
@@ -132,10 +153,21 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
         out.batches.push_back({mesh, material, pass, static_cast<std::uint32_t>(out.instances.size()), 0});
       }
       out.instances.push_back(scratch_[p.index]);
+      nearestDepth_.push_back(p.depth);
       ++out.batches.back().instanceCount;
     }
   };
   emit(opaque_, DrawPass::Opaque);
+  // Batches whose nearest item is nearest go first; a ground plane centred far away
+  // then comes after the things standing on it.
+  order_.resize(out.batches.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+  std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return nearestDepth_[out.batches[a].firstInstance] < nearestDepth_[out.batches[b].firstInstance];
+  });
+  sortedBatches_.clear();
+  for (std::uint32_t i : order_) sortedBatches_.push_back(out.batches[i]);
+  out.batches.swap(sortedBatches_);
   emit(shadows_, DrawPass::Shadow);
   emit(blended_, DrawPass::Blended);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a camera and the frame's content into a ViewPlan: drops what the camera cannot
-// see (hidden, outside the frustum, beyond the far clip), groups opaque items by
+// see (hidden, outside the frustum, beyond the far clip, or wholly past the fog's end
+// unless unlit), groups opaque items by
 // material and mesh into instanced batches, and orders blended ones back to front.
 // Pure CPU work; keeps its scratch storage between calls to avoid reallocating.
 
@@ -27,6 +28,9 @@ private:
   std::vector<Pending> opaque_;
   std::vector<Pending> shadows_;
   std::vector<Pending> blended_;
+  std::vector<float> nearestDepth_; // per emitted instance
+  std::vector<std::uint32_t> order_;
+  std::vector<DrawBatch> sortedBatches_;
 };
 
 } // namespace dr

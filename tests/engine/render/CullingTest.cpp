@@ -77,6 +77,36 @@ TEST(ViewCulling, DropsItemsBeyondTheFarClipDistanceEvenInsideTheFarPlane) {
   EXPECT_EQ(Vec3(r.lastPlan().instances[0].model[3]), Vec3(0, 0, 50));
 }
 
+TEST(ViewCulling, DropsWhatIsWhollyPastTheFogUnlessUnlit) {
+  NullRenderer r;
+  const MeshId box = r.addMesh(MeshBuilder::box(Vec3(2.0f))); // radius about 1.73
+  const MaterialId lit = r.addMaterial({Vec4(1.0f)});
+  const MaterialId marker = r.addMaterial({Vec4(1.0f), {}, Shading::Unlit});
+  FrameContent content;
+  content.lighting.fogStart = 20.0f;
+  content.lighting.fogEnd = 60.0f;
+  struct Case {
+    float z;
+    MaterialId material;
+    bool fog;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {50, lit, true, true},    // inside the fog
+      {61, lit, true, true},    // centre past the end, front face still short of it
+      {70, lit, true, false},   // wholly past the end
+      {70, marker, true, true}, // unlit things ignore fog
+      {70, lit, false, true},   // no fog, no fog culling
+  };
+  for (const Case& c : cases) {
+    content.items.assign(1, {box, c.material, glm::translate(Mat4(1.0f), Vec3(0, 0, c.z))});
+    content.lighting.fog = c.fog;
+    r.beginFrame(100, 100);
+    r.drawView(lookingAlongZ(), content);
+    EXPECT_EQ(r.stats().itemsDrawn, c.drawn ? 1 : 0) << "z " << c.z;
+  }
+}
+
 TEST(ViewCulling, UsesTheScaledBoundingSphere) {
   NullRenderer r;
   const MeshId box = r.addMesh(MeshBuilder::box(Vec3(1.0f)));

@@ -93,6 +93,21 @@ TEST_F(GlRendering, RoadSceneShowsSkyRoadAndTheCrate) {
   EXPECT_GT(colours.size(), 500u);
 }
 
+TEST_F(GlRendering, LowerRenderScaleStillFillsTheScreen) {
+  const ShowcaseScene scene = ShowcaseScene::build(*renderer);
+  const Image full = draw(scene.camera, scene.content);
+  renderer->setRenderScale(0.5f);
+  const Image half = draw(scene.camera, scene.content);
+  ASSERT_EQ(half.width, kWidth);
+  // Same picture, softer: every sample of a coarse grid stays close to the full-size one.
+  int far = 0;
+  for (int y = 8; y < kHeight; y += 24)
+    for (int x = 8; x < kWidth; x += 24) far += glm::length(half.at(x, y) - full.at(x, y)) > 0.25f;
+  EXPECT_LT(far, 12) << "of " << (kWidth / 24) * (kHeight / 24);
+  const Vec2 p = scene.project(scene.crateCentre, kWidth, kHeight);
+  EXPECT_GT(half.at(int(p.x), int(p.y)).x, 0.7f);
+}
+
 TEST_F(GlRendering, WorldXGrowsToTheRightAndBehindIsNotDrawn) {
   const MeshId box = renderer->addMesh(MeshBuilder::box(Vec3(1.0f)));
   const MaterialId red = renderer->addMaterial({{1, 0, 0, 1}, {}, Shading::Unlit});

@@ -40,19 +40,37 @@ TEST_F(ViewPlanning, GroupsOpaqueItemsByMaterialAndMeshIntoInstancedBatches) {
   }
   const ViewPlan& p = plan();
   ASSERT_EQ(p.batches.size(), 3u);
-  int total = 0;
+  // The batches cover every instance exactly once.
+  std::vector<int> covered(p.instances.size(), 0);
   for (const DrawBatch& b : p.batches) {
     EXPECT_EQ(b.pass, DrawPass::Opaque);
-    EXPECT_EQ(b.firstInstance, static_cast<std::uint32_t>(total));
-    total += static_cast<int>(b.instanceCount);
+    for (std::uint32_t i = 0; i < b.instanceCount; ++i) ++covered.at(b.firstInstance + i);
   }
-  EXPECT_EQ(total, 23);
+  EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), 23);
   EXPECT_EQ(p.instances.size(), 23u);
   EXPECT_EQ(r.stats().drawCalls, 3 + 1); // three batches and the sky
   EXPECT_EQ(r.stats().itemsDrawn, 23);
   const std::int64_t boxTris = 12,
                      ballTris = static_cast<std::int64_t>(MeshBuilder::sphere(0.5f).triangleCount());
   EXPECT_EQ(r.stats().triangles, 13 * boxTris + 10 * ballTris);
+}
+
+TEST_F(ViewPlanning, OpaqueGoesNearestFirstWithinAndAcrossBatches) {
+  put(box, red, {0, 0, 40});
+  put(box, red, {0, 0, 10});
+  put(box, red, {0, 0, 25});
+  put(ball, blue, {0, 0, 5}); // nearest thing of all: its batch leads
+  content.items.push_back({ball, red, glm::translate(Mat4(1.0f), Vec3(0, 0, 300))}); // far alone: last
+  const ViewPlan& p = plan();
+  ASSERT_EQ(p.batches.size(), 3u);
+  EXPECT_EQ(p.batches[0].mesh, ball);
+  EXPECT_EQ(p.batches[0].material, blue);
+  EXPECT_EQ(p.batches[1].mesh, box);
+  EXPECT_EQ(p.batches[2].mesh, ball);
+  std::vector<float> boxDepths;
+  for (std::uint32_t i = 0; i < p.batches[1].instanceCount; ++i)
+    boxDepths.push_back(p.instances[p.batches[1].firstInstance + i].model[3].z);
+  EXPECT_EQ(boxDepths, (std::vector<float>{10, 25, 40}));
 }
 
 TEST_F(ViewPlanning, InstanceColourIsMaterialTimesTint) {
