@@ -3,8 +3,8 @@
 // component starts a shake of `amount` engine units lasting `duration` seconds of game time;
 // the offset shrinks to nothing over the shake, then the object is put back and the component
 // disables itself. Disabling it early also puts the object back. While game time stands still
-// the shake holds. Offsets come from the engine's
-// cosmetic random stream, so a shake never changes a race.
+// the shake holds. Offsets come from the engine's cosmetic random stream, so a shake never
+// changes a race.
 
 #include "engine/core/Component.h"
 
