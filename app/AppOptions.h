@@ -15,6 +15,9 @@ struct AppOptions {
   std::string screenshot; // --screenshot FILE: render offscreen and write the last frame
   std::string dump;       // --dump FILE: the game's state as JSON when it ends
   std::string scene;      // --scene NAME: start in that scene
+  int level = 0;          // --level N: race on that level (0: the stored one)
+  int bike = 1;           // --bike 1|2: heavy bike or Harley
+  bool autopilot = false; // --autopilot: the computer rides
   std::string script;     // `script FILE`: a scenario to run headless ("-" reads standard input)
 };
 

@@ -19,6 +19,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
                  "render --frames frames offscreen and write the last as a PNG");
   cli.add_option("--scene", options.scene, "start in this scene");
   cli.add_option("--dump", options.dump, "write the game's state as JSON to FILE when it ends");
+  cli.add_option("--level", options.level, "start the race on level N (1..30)")->check(CLI::Range(1, 30));
+  cli.add_option("--bike", options.bike, "1 heavy bike, 2 Harley")->check(CLI::Range(1, 2));
+  cli.add_flag("--autopilot", options.autopilot, "let the computer ride");
   CLI::App* script = cli.add_subcommand("script", "run a scenario script headless (see README)");
   script->add_option("FILE", options.script, "the script, or - for standard input")->required();
   try {

@@ -17,6 +17,10 @@ int runGame(const AppOptions& options) {
   SettingsStore& store = session.store();
   if (!store.openReport().empty()) std::fprintf(stderr, "dustriders: %s\n", store.openReport().c_str());
 
+  if (!options.scene.empty() && !session.engine().loadScene(options.scene)) {
+    std::fprintf(stderr, "dustriders: no scene named \"%s\"\n", options.scene.c_str());
+    return 2;
+  }
   const int frames = options.frames < 0 ? 60 : options.frames;
   for (int i = 0; i < frames && !exitSaver.exitRequested(); ++i) session.runFrame();
 

@@ -1,7 +1,6 @@
 #pragma once
-// Owns everything one run of the game needs: the profile, the clock, the engine with the game
-// installed, and the loop that drives frames until the game ends, a frame limit is reached or the
-// user asks to leave. Leaving always saves the profile.
+// A headless run of one named scene (--headless --scene NAME) for --frames frames (60 by default),
+// or until the user asks to leave. Leaving always saves the profile.
 
 #include "app/AppOptions.h"
 

@@ -10,6 +10,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/ui/UiDrawer.h"
 #include "engine/ui/UiFontLoader.h"
+#include "game/menu/bikeSelection.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -145,7 +146,10 @@ int runWindowed(const AppOptions& options) {
         static_cast<std::uintptr_t>(gl->nativeTexture(TextureId{static_cast<std::uint32_t>(handle)})));
   });
 
-  const std::string scene = options.scene.empty() ? "showcase" : options.scene;
+  if (options.level > 0) session.store().setInt("levels", options.level);
+  game::bikeSelection::bikeCount = options.bike;
+  const bool hasRace = session.engine().scenes().has("desert");
+  const std::string scene = !options.scene.empty() ? options.scene : hasRace ? "desert" : "showcase";
   if (!session.engine().loadScene(scene)) {
     std::fprintf(stderr, "dustriders: no scene named \"%s\"\n", scene.c_str());
     return 2;

@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
+#include "app/HeadlessRace.h"
 #include "app/WindowedGame.h"
 #include "app/scenario/ScenarioRunner.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   dr::app::AppOptions options;
   if (auto exitCode = dr::app::parseCommandLine(argc, argv, options)) return *exitCode;
   if (!options.script.empty()) return runScript(options.script);
-  if (options.headless) return dr::app::runGame(options);
+  if (options.headless)
+    return options.scene.empty() ? dr::app::runHeadlessRace(options) : dr::app::runGame(options);
   return dr::app::runWindowed(options);
 }
