@@ -31,6 +31,9 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->services().audio = audio_;
   engine_->services().clips = &clips_;
   engine_->services().renderAssets = &assets_;
+  physics_ = std::make_unique<PhysicsWorld>();
+  engine_->addSystem(*physics_);
+  engine_->services().physics = physics_.get();
   ui_ = std::make_unique<UiSystem>(*engine_);
   game::registerGameScenes(*engine_);
   if (!store_->openReport().empty()) engine_->log().warning(store_->openReport());
@@ -66,7 +69,9 @@ GameSession::~GameSession() {
   // The systems unhook from the engine; then objects go before the services they point at.
   if (renderSystem_) engine_->removeSystem(*renderSystem_);
   ui_.reset();
+  engine_->removeSystem(*physics_);
   engine_.reset();
+  physics_.reset();
 }
 
 } // namespace dr::app

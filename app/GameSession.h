@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
@@ -58,6 +59,7 @@ public:
   void setAudioOutput(AudioOutput& output);
 
   UiSystem& ui() { return *ui_; }
+  PhysicsWorld& physics() { return *physics_; }
   RenderAssets& renderAssets() { return assets_; }
   // Draws through `renderer` from now on (not owned); call before the first scene is built so
   // that its meshes are made. Headless sessions never call it and build no visuals.
@@ -91,6 +93,7 @@ private:
   ClassRegistry classes_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<PhysicsWorld> physics_;
   RenderAssets assets_;
   std::unique_ptr<RenderSystem> renderSystem_;
 };
