@@ -1,12 +1,14 @@
 #pragma once
-// The race camera: class-level state.
+// The race camera: class-level state, and the view change the bike asks for after a ramp flight.
 // Class-level fields: one copy per application run; start values are in describeClass.
+//
+// TEMPORARY SHELL: `changeCamView` does nothing yet; the race camera replaces it.
 
-#include "engine/core/Inspector.h"
+#include "engine/core/Component.h"
 
 namespace dr::game {
 
-class PhycamViews {
+class PhycamViews : public Component {
 public:
   static inline bool slowBundleOpened{}; // the timer offer panel is open
   static inline float startedValue{};    // timer gauge refill
@@ -23,6 +25,11 @@ public:
     c.field("slowingDown", slowingDown, false);
     c.onReset([] { instance = nullptr; });
   }
+
+  std::string_view className() const override { return "PhycamViews"; }
+
+  // Moves to the view numbered by `counter`.
+  void changeCamView() {}
 };
 
 } // namespace dr::game

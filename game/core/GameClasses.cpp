@@ -21,6 +21,7 @@
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/playerHealthBar.h"
 #include "game/race/revivePlayer.h"
+#include "game/track/LevelController.h"
 
 namespace dr::game {
 
@@ -42,6 +43,7 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add("findTarget", &findTarget::describeClass);
   registry.add("endlessmodeGraphics", &endlessmodeGraphics::describeClass);
   registry.add("ConstAndVarClass", &ConstAndVarClass::describeClass);
+  registry.add("LevelController", &LevelController::describeClass);
   registry.add("bikeSelection", &bikeSelection::describeClass);
   registry.add("splash", &splash::describeClass);
   registry.add("gangsters", &gangsters::describeClass);

@@ -1,19 +1,23 @@
 #pragma once
-// The Harley rider: class-level race state (its own copy of the rider status).
+// The Harley rider: class-level race state (its own copy of the rider status), on the rig
+// "fatguy".
 // Class-level fields: one copy per application run; start values are in describeClass.
+//
+// TEMPORARY SHELL, to be replaced by the rider controller: it only keeps the hit count and the
+// crash flag that the bike reads, so that the bike's contacts have somewhere to go.
 
-#include "engine/core/Inspector.h"
+#include "engine/core/Component.h"
 
 namespace dr::game {
 
-class turnLevelcontrols {
+class turnLevelcontrols : public Component {
 public:
   static inline bool startGame{};
   static inline bool isdead{};
-  static inline bool levelClear{};
-  static inline bool timeover{};
-  static inline int score{};
-  static inline int cash{};
+  static inline bool levelClear{}; // the finish was passed with the goal met
+  static inline bool timeover{};   // the finish was passed without the goal
+  static inline int score{};       // wallet value plus race earnings
+  static inline int cash{};        // wallet value at start
 
   static void describeClass(ClassFieldInspector& c) {
     c.field("startGame", startGame, false);
@@ -22,6 +26,27 @@ public:
     c.field("timeover", timeover, false);
     c.field("score", score, 0);
     c.field("cash", cash, 0);
+  }
+
+  std::string_view className() const override { return "turnLevelcontrols"; }
+  void inspect(Inspector& in) override {
+    in.field("crash", &crash);
+    in.field("attackCount", &attackCount);
+  }
+
+  bool crash = false;  // the rider has crashed
+  int attackCount = 0; // hits since the last start; 3 or more is a crash
+
+  // A wobble-type hit: counts one; the third is a crash.
+  void colliding() {
+    if (crash || isdead) return;
+    if (++attackCount > 2) crash = true;
+  }
+  // A crash-type hit.
+  void carCrash() {
+    if (crash || isdead) return;
+    attackCount = 3;
+    crash = true;
   }
 };
 
