@@ -175,6 +175,12 @@ struct Pose {
 Pose colliderPose(const Collider& c) {
   const Transform& t = c.object().transform();
   const Vec3 center = c.center();
+  if (!t.parent()) {
+    // Most static colliders are roots; this runs for each of them every step.
+    const Quat q = t.localRotation();
+    const Vec3 p = t.localPosition();
+    return {center == Vec3(0.0f) ? p : p + q * (center * t.localScale()), q};
+  }
   const Vec3 p = center == Vec3(0.0f) ? t.position() : t.transformPoint(center);
   return {p, t.rotation()};
 }
@@ -257,6 +263,9 @@ struct PhysicsWorld::Impl {
     filter.layers = layers;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
+    // Bounds of moving objects reach half their size ahead, so that a body crossing a few
+    // centimetres a step is not re-sorted every step.
+    broadphase.m_prediction = 0.5f;
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
   }
 
