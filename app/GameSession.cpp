@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "app/Autopilot.h"
+
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
 #include "game/core/GameClasses.h"
@@ -36,6 +38,7 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->services().physics = physics_.get();
   ui_ = std::make_unique<UiSystem>(*engine_);
   game::registerGameScenes(*engine_);
+  autopilot_ = std::make_unique<Autopilot>(*this);
   if (!store_->openReport().empty()) engine_->log().warning(store_->openReport());
 }
 
@@ -51,18 +54,22 @@ void GameSession::attachRenderer(Renderer& renderer) {
   engine_->addSystem(*renderSystem_);
 }
 
+void GameSession::beginInputFrame() {
+  if (autopilot_->enabled) autopilot_->beforeFrame();
+  scripted_.beginFrame(Time::kFrameSeconds);
+  std::vector<std::function<void(ScriptedInput&)>> pending;
+  pending.swap(pendingInput_);
+  for (auto& action : pending) action(scripted_);
+}
+
 void GameSession::runLiveFrame() {
   engine_->runFrame();
   audio_->advance(Time::kFrameSeconds);
 }
 
 void GameSession::runFrame() {
-  scripted_.beginFrame(Time::kFrameSeconds);
-  std::vector<std::function<void(ScriptedInput&)>> pending;
-  pending.swap(pendingInput_);
-  for (auto& action : pending) action(scripted_);
-  engine_->runFrame();
-  audio_->advance(Time::kFrameSeconds);
+  beginInputFrame();
+  runLiveFrame();
 }
 
 GameSession::~GameSession() {

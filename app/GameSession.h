@@ -28,6 +28,8 @@ class FixedClock;
 
 namespace dr::app {
 
+class Autopilot;
+
 struct SessionOptions {
   std::string profile = ":memory:"; // a path, ":memory:", or "" for the default location
   std::uint32_t seed = 1;
@@ -66,17 +68,22 @@ public:
   void attachRenderer(Renderer& renderer);
   RenderSystem* renderSystem() { return renderSystem_.get(); }
 
+  // The computer player; off until enabled. It drives through the same queued input.
+  Autopilot& autopilot() { return *autopilot_; }
+
   void seed(std::uint32_t seed) { engine_->seed(seed); }
 
   // Scripted input is applied at the start of the next frame, after the last frame's edges are
   // cleared, so a tap is seen in exactly one frame.
   void queueInput(std::function<void(ScriptedInput&)> action) { pendingInput_.push_back(std::move(action)); }
-  // One headless frame: scripted input, the engine, then the sound clock.
+  // One headless frame: the autopilot's and the script's input, the engine, then the sound clock.
   void runFrame();
   void runFrames(int count) {
     for (int i = 0; i < count; ++i) runFrame();
   }
-  // One frame of a live game: the caller has begun the input frame and fed it from a device.
+  // A live game's frame in two halves: begin the input frame (last frame's edges cleared, the
+  // autopilot's and queued input applied), let the device feed the Input, then run the frame.
+  void beginInputFrame();
   void runLiveFrame();
 
 private:
@@ -96,6 +103,7 @@ private:
   std::unique_ptr<PhysicsWorld> physics_;
   RenderAssets assets_;
   std::unique_ptr<RenderSystem> renderSystem_;
+  std::unique_ptr<Autopilot> autopilot_;
 };
 
 } // namespace dr::app

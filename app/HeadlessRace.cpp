@@ -52,8 +52,7 @@ int runHeadlessRace(const AppOptions& options) {
     std::fprintf(stderr, "dustriders: the race scene is missing from this build\n");
     return 1;
   }
-  Autopilot autopilot(session);
-  autopilot.enabled = options.autopilot;
+  session.autopilot().enabled = options.autopilot;
 
   // Twenty minutes of game clock is far longer than any level takes.
   const int limit = options.frames >= 0 ? options.frames : 60 * 60 * 20;
@@ -61,7 +60,6 @@ int runHeadlessRace(const AppOptions& options) {
   auto lastLine = started - std::chrono::seconds(1);
   int frame = 0;
   for (; frame < limit && !exitSaver.exitRequested(); ++frame) {
-    autopilot.beforeFrame();
     session.runFrame();
     if (raceOver()) break;
     const auto now = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 #include "app/WindowedGame.h"
 
+#include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/scenario/StateDump.h"
 #include "engine/audio/SdlAudioOutput.h"
@@ -146,6 +147,7 @@ int runWindowed(const AppOptions& options) {
         static_cast<std::uintptr_t>(gl->nativeTexture(TextureId{static_cast<std::uint32_t>(handle)})));
   });
 
+  session.autopilot().enabled = options.autopilot;
   if (options.level > 0) session.store().setInt("levels", options.level);
   game::bikeSelection::bikeCount = options.bike;
   const bool hasRace = session.engine().scenes().has("desert");
@@ -164,7 +166,7 @@ int runWindowed(const AppOptions& options) {
     int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window->window(), &w, &h);
     window->drawableSize(dw, dh);
-    session.input().beginFrame(Time::kFrameSeconds);
+    session.beginInputFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       ImGui_ImplSDL2_ProcessEvent(&e);

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioRunner.h"
 
+#include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/scenario/Expression.h"
 #include "app/scenario/StateDump.h"
@@ -59,6 +60,10 @@ public:
     if (c.name == "now") {
       FixedClock* clock = session_.fixedClock();
       if (!clock || !clock->set(a[0])) throw Failure{"\"" + a[0] + "\" is not a date (YYYY-MM-DD HH:MM:SS)"};
+      return;
+    }
+    if (c.name == "autopilot") {
+      session_.autopilot().enabled = a[0] == "on";
       return;
     }
     if (c.name == "set") return set(a[0], a[1]);
