@@ -1,9 +1,9 @@
 // Frame cost of the renderer: 2,000 objects on a desert road at 1280x720, drawn
 // offscreen through Mesa (SDL_VIDEODRIVER=offscreen, glFinish every frame), at render
-// scale 100% and 50% (the argument), plus the CPU-only planning cost on the null
-// backend. Per-frame wall times are counters mean_ms, p50_ms, p99_ms; cpu_ms is the
-// whole process's CPU time per frame (all rasteriser threads), which is what a
-// two-core machine has to fit into its two cores.
+// scale 100% and 50%, smooth or blocky (texture sampling and the stretch), with and
+// without low-detail meshes for far round shapes; plus the CPU-only planning cost on the null backend.
+// Counters: mean_ms, p50_ms, p99_ms are wall time per frame; cpu_ms is the whole
+// process's CPU time per frame (all rasteriser threads), what two cores must fit.
 
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlWindow.h"
@@ -31,7 +31,7 @@ struct BenchScene {
   CameraView camera;
 };
 
-BenchScene buildScene(Renderer& r, int objects) {
+BenchScene buildScene(Renderer& r, int objects, bool lowDetail) {
   BenchScene s;
   std::mt19937 rng(1234);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -50,6 +50,11 @@ BenchScene buildScene(Renderer& r, int objects) {
       r.addMesh(MeshBuilder::box({1.8f, 1.2f, 4.0f})), r.addMesh(MeshBuilder::cylinder(0.4f, 1.0f, 14)),
       r.addMesh(MeshBuilder::capsule(0.3f, 1.8f, 3, 10)), r.addMesh(MeshBuilder::sphere(0.8f, 6, 10)),
       r.addMesh(MeshBuilder::box(Vec3(1.0f)))};
+  if (lowDetail) { // round shapes get coarse stand-ins past 60 units
+    r.setLowDetailMesh(meshes[1], r.addMesh(MeshBuilder::cylinder(0.4f, 1.0f, 6)), 60.0f);
+    r.setLowDetailMesh(meshes[2], r.addMesh(MeshBuilder::capsule(0.3f, 1.8f, 1, 6)), 60.0f);
+    r.setLowDetailMesh(meshes[3], r.addMesh(MeshBuilder::sphere(0.8f, 3, 6)), 60.0f);
+  }
   RoadStripShape shape;
   shape.length = 1000.0f;
   shape.lanes = 3;
@@ -105,8 +110,9 @@ void BM_GlFrame2000Objects(benchmark::State& state) {
     state.SkipWithError(("no OpenGL: " + error).c_str());
     return;
   }
-  BenchScene scene = buildScene(*renderer, kObjects);
-  renderer->setRenderScale(static_cast<float>(state.range(0)) / 100.0f);
+  BenchScene scene = buildScene(*renderer, kObjects, state.range(1) != 0);
+  renderer->setRenderScale(static_cast<float>(state.range(0)) / 100.0f, state.range(2) != 0);
+  renderer->setTextureSmoothing(state.range(2) != 0);
   int w = 0, h = 0;
   window->drawableSize(w, h);
   // One frame first so shader compilation is not measured.
@@ -131,12 +137,20 @@ void BM_GlFrame2000Objects(benchmark::State& state) {
   state.SetLabel(window->describe());
   renderer.reset();
 }
-BENCHMARK(BM_GlFrame2000Objects)->Unit(benchmark::kMillisecond)->Iterations(600)->Arg(100)->Arg(50);
+BENCHMARK(BM_GlFrame2000Objects)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->ArgNames({"scale", "lod", "smooth"})
+    ->Args({100, 0, 1})
+    ->Args({100, 1, 1})
+    ->Args({100, 1, 0})
+    ->Args({50, 1, 1})
+    ->Args({50, 1, 0});
 
 // Culling, batching and sorting alone, without a GPU.
 void BM_PlanFrame2000Objects(benchmark::State& state) {
   NullRenderer renderer;
-  BenchScene scene = buildScene(renderer, kObjects);
+  BenchScene scene = buildScene(renderer, kObjects, true);
   std::vector<double> ms;
   int frame = 0;
   for (auto _ : state) {

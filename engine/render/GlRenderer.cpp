@@ -208,8 +208,7 @@ bool GlRenderer::uploadTexture(TextureId id, const Image& image) {
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.data());
   gl_.GenerateMipmap(GL_TEXTURE_2D);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  applyTextureFilter();
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   if (const GLenum e = gl_.GetError(); e != GL_NO_ERROR) {
@@ -461,6 +460,8 @@ void GlRenderer::renderView(const CameraView& view, const PixelRect& screenRect,
   gl_.ActiveTexture(GL_TEXTURE0);
 
   drawBatches(plan, DrawPass::Opaque, lighting);
+  // Lets a software rasteriser start on the opaque work while the rest is being set up.
+  gl_.Flush();
   if (view.clear == ClearMode::Sky) {
     drawSky(view, plan, lighting);
     gl_.UseProgram(meshProgram_.id());
@@ -546,7 +547,8 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
     // Stretch the smaller picture over the screen.
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl_.BlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    gl_.BlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                        smoothUpscale_ ? GL_LINEAR : GL_NEAREST);
   }
   if (effectsActive_ && !effects.empty()) {
     bool wantsHistory = false;
@@ -602,7 +604,29 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
   setDepth(DepthMode::Write);
 }
 
-void GlRenderer::setRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.25f, 1.0f); }
+void GlRenderer::applyTextureFilter() {
+  // Bilinear with the nearest mip level; plain nearest texels when smoothing is off.
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    smoothTextures_ ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smoothTextures_ ? GL_LINEAR : GL_NEAREST);
+}
+
+void GlRenderer::setTextureSmoothing(bool smooth) {
+  if (smooth == smoothTextures_) return;
+  smoothTextures_ = smooth;
+  resources().textures.forEach([&](TextureId id, const TextureRecord& rec) {
+    if (rec.owner) return; // render targets stay linear, without mip levels
+    auto it = textures_.find(id.value);
+    if (it == textures_.end()) return;
+    gl_.BindTexture(GL_TEXTURE_2D, it->second);
+    applyTextureFilter();
+  });
+}
+
+void GlRenderer::setRenderScale(float scale, bool smooth) {
+  renderScale_ = std::clamp(scale, 0.25f, 1.0f);
+  smoothUpscale_ = smooth;
+}
 
 bool GlRenderer::readPixels(Image& out) {
   const int w = screenWidth(), h = screenHeight();

@@ -23,9 +23,14 @@ public:
   bool readPixels(Image& out) override;
 
   // Screen views are drawn at `scale` (0.25..1) of the screen's size and stretched to
-  // fill it: fewer pixels to shade on a software rasteriser. Render targets keep their size.
-  void setRenderScale(float scale);
+  // fill it: fewer pixels to shade on a software rasteriser. Render targets keep their
+  // size. `smooth` filters the stretch; without it pixels are repeated, which is cheaper
+  // still (a filtered stretch costs about as much as shading a quarter of the screen).
+  void setRenderScale(float scale, bool smooth = true);
   float renderScale() const { return renderScale_; }
+  // Off: textures are sampled texel by texel (blockier up close, about half the cost of
+  // a textured pixel on a software rasteriser). On by default.
+  void setTextureSmoothing(bool smooth);
 
   // The GL texture name behind a handle (0 if unknown), for a UI layer drawing it.
   unsigned nativeTexture(TextureId id) const;
@@ -74,6 +79,7 @@ private:
   void setDepth(DepthMode mode);
   void setCulling(bool on);
   void buildSkyGrid();
+  void applyTextureFilter(); // on the bound texture
   void clearScreenOnce();
   void drawSky(const CameraView& view, const ViewPlan& plan, const Lighting& lighting);
   void drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting& lighting);
@@ -102,6 +108,8 @@ private:
   bool effectsActive_ = false;
   bool viaCanvas_ = false; // screen views draw into scene_
   float renderScale_ = 1.0f;
+  bool smoothUpscale_ = true;
+  bool smoothTextures_ = true;
   bool historyValid_ = false;
   int blendState_ = -2, depthState_ = -1, cullState_ = -1;
 };

@@ -55,7 +55,12 @@ void GlWindow::drawableSize(int& width, int& height) const {
 void GlWindow::makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
 
 void GlWindow::present() {
-  if (offscreen_ && finish_) finish_();
+  // Offscreen nothing is shown, and a swap would only copy the picture; reading pixels
+  // takes them from the back buffer, so finishing the frame is all that is needed.
+  if (offscreen_) {
+    if (finish_) finish_();
+    return;
+  }
   SDL_GL_SwapWindow(window_);
 }
 

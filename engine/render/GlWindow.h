@@ -34,7 +34,8 @@ public:
   // Size of the GL drawable in pixels (may differ from the window size on high-DPI screens).
   void drawableSize(int& width, int& height) const;
   void makeCurrent() const;
-  // Shows the frame (swap) and, offscreen, finishes all GL work so the frame is complete.
+  // Shows the frame (swap); offscreen, where nothing is shown, it only finishes all GL
+  // work so the frame is complete (and still readable with readPixels).
   void present();
   // GL_RENDERER and GL_VERSION, e.g. "llvmpipe (LLVM 15.0.6, 256 bits) / 4.5 (Core Profile) Mesa 22.3.6".
   std::string describe() const;

@@ -49,6 +49,17 @@ MeshId Renderer::addMesh(const Mesh& mesh) {
   return id;
 }
 
+bool Renderer::setLowDetailMesh(MeshId mesh, MeshId lowDetail, float distance) {
+  MeshRecord* rec = resources_.meshes.find(mesh);
+  if (!rec || (lowDetail && (!resources_.meshes.find(lowDetail) || lowDetail == mesh))) {
+    fail("setLowDetailMesh: unknown mesh, or a mesh as its own low detail");
+    return false;
+  }
+  rec->lowDetail = lowDetail;
+  rec->lowDetailDistance = std::max(distance, 0.0f);
+  return true;
+}
+
 bool Renderer::removeMesh(MeshId id) {
   if (!resources_.meshes.remove(id)) return false;
   releaseMesh(id);

@@ -43,6 +43,10 @@ public:
   // Copies the mesh. An empty or malformed mesh is refused.
   MeshId addMesh(const Mesh& mesh);
   bool removeMesh(MeshId id);
+  // Items using `mesh` farther than `distance` from the camera are drawn with
+  // `lowDetail` instead (a coarser build of the same shape). An invalid `lowDetail`
+  // switches this off. False if `mesh` is unknown or `lowDetail` is unknown or itself.
+  bool setLowDetailMesh(MeshId mesh, MeshId lowDetail, float distance);
   // Copies the pixels (RGBA8); textures repeat and are mip-mapped.
   TextureId addTexture(const Image& image);
   bool updateTexture(TextureId id, const Image& image);

@@ -13,6 +13,8 @@ namespace dr {
 struct MeshRecord {
   BoundingSphere bounds;
   std::uint32_t indexCount = 0;
+  MeshId lowDetail{};             // drawn instead beyond lowDetailDistance, if set
+  float lowDetailDistance = 0.0f; // units from the camera
 };
 
 struct TextureRecord {

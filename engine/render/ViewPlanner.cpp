@@ -92,7 +92,12 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
       ++st.itemsCulled;
       continue;
     }
-    queue(mat, matId, item.mesh, centre, item.world, item.tint);
+    MeshId drawn = item.mesh;
+    if (mesh->lowDetail && glm::length(centre - view.position) > mesh->lowDetailDistance &&
+        resources.meshes.find(mesh->lowDetail)) {
+      drawn = mesh->lowDetail;
+    }
+    queue(mat, matId, drawn, centre, item.world, item.tint);
   }
 
   const Material* shadowMat = resources.materials.find(resources.shadowMaterial);

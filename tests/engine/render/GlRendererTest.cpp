@@ -8,6 +8,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/TextureMaker.h"
 #include "engine/render/VignetteEffect.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,41 @@ TEST_F(GlRendering, LowerRenderScaleStillFillsTheScreen) {
   EXPECT_LT(far, 12) << "of " << (kWidth / 24) * (kHeight / 24);
   const Vec2 p = scene.project(scene.crateCentre, kWidth, kHeight);
   EXPECT_GT(half.at(int(p.x), int(p.y)).x, 0.7f);
+}
+
+TEST_F(GlRendering, TextureSmoothingBlendsTexelsOnlyWhenOn) {
+  // A 4x4 checkerboard blown up over the screen: smooth sampling makes in-between greys.
+  const MeshId screen = renderer->addMesh(MeshBuilder::quad(2.0f, 2.0f));
+  const TextureId checks = renderer->addTexture(TextureMaker::checks(4, 4, Vec4(1), Vec4(0, 0, 0, 1), 4));
+  FrameContent content;
+  content.items.push_back({screen, renderer->addMaterial({Vec4(1.0f), checks, Shading::Unlit}),
+                           glm::translate(Mat4(1.0f), Vec3(0, 0, 1))});
+  CameraView view;
+  view.fieldOfViewDegrees = 90.0f;
+  view.clear = ClearMode::Colour;
+  auto greys = [](const Image& img) {
+    int n = 0;
+    for (int x = 0; x < img.width; x += 3)
+      n += img.at(x, img.height / 2).x > 0.1f && img.at(x, img.height / 2).x < 0.9f;
+    return n;
+  };
+  const Image smooth = draw(view, content);
+  renderer->setTextureSmoothing(false);
+  const Image blocky = draw(view, content);
+  EXPECT_GT(greys(smooth), 20);
+  EXPECT_EQ(greys(blocky), 0);
+}
+
+TEST_F(GlRendering, FastSettingsStillDrawTheRoadScene) {
+  const ShowcaseScene scene = ShowcaseScene::build(*renderer);
+  renderer->setRenderScale(0.5f, false);
+  renderer->setTextureSmoothing(false);
+  const Image img = draw(scene.camera, scene.content);
+  std::string error;
+  EXPECT_TRUE(PngWriter::write("/tmp/render_test_fast.png", img, error)) << error;
+  EXPECT_GT(img.at(kWidth / 2, 2).z, img.at(kWidth / 2, 2).x + 0.2f);
+  const Vec2 p = scene.project(scene.crateCentre, kWidth, kHeight);
+  EXPECT_GT(img.at(int(p.x), int(p.y)).x, 0.7f);
 }
 
 TEST_F(GlRendering, WorldXGrowsToTheRightAndBehindIsNotDrawn) {

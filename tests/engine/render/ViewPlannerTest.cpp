@@ -73,6 +73,24 @@ TEST_F(ViewPlanning, OpaqueGoesNearestFirstWithinAndAcrossBatches) {
   EXPECT_EQ(boxDepths, (std::vector<float>{10, 25, 40}));
 }
 
+TEST_F(ViewPlanning, FarItemsUseTheLowDetailMesh) {
+  const MeshId coarse = r.addMesh(MeshBuilder::sphere(0.5f, 3, 6));
+  ASSERT_TRUE(r.setLowDetailMesh(ball, coarse, 50.0f));
+  EXPECT_FALSE(r.setLowDetailMesh(ball, ball, 10.0f));
+  EXPECT_FALSE(r.setLowDetailMesh(ball, MeshId{999}, 10.0f));
+  put(ball, red, {0, 0, 20});
+  put(ball, red, {0, 0, 80});
+  put(ball, red, {0, 0, 90});
+  const ViewPlan& p = plan();
+  ASSERT_EQ(p.batches.size(), 2u);
+  for (const DrawBatch& b : p.batches) EXPECT_EQ(b.instanceCount, b.mesh == coarse ? 2u : 1u);
+  const std::int64_t fine = static_cast<std::int64_t>(MeshBuilder::sphere(0.5f).triangleCount());
+  EXPECT_EQ(r.stats().triangles,
+            fine + 2 * static_cast<std::int64_t>(MeshBuilder::sphere(0.5f, 3, 6).triangleCount()));
+  ASSERT_TRUE(r.setLowDetailMesh(ball, {}, 0.0f)); // off again
+  EXPECT_EQ(plan().batches.size(), 1u);
+}
+
 TEST_F(ViewPlanning, InstanceColourIsMaterialTimesTint) {
   put(box, red, {0, 0, 10}, Vec4(0.5f, 1, 1, 0.25f));
   put(box, MaterialId{12345}, {0, 0, 12}); // unknown material: plain white
