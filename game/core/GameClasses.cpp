@@ -1,5 +1,8 @@
 #include "game/core/GameClasses.h"
 
+#include "game/ads/AdShowInterstitial.h"
+#include "game/ads/InAppReviewHandling.h"
+#include "game/ads/SideBannerAds.h"
 #include "game/camera/PhycamViews.h"
 #include "game/combat/RocketDestroy.h"
 #include "game/combat/Rocketshoot.h"
@@ -7,6 +10,7 @@
 #include "game/combat/heliControls.h"
 #include "game/combat/jeepControl.h"
 #include "game/combat/weaponAI.h"
+#include "game/core/NewSoundsManager.h"
 #include "game/core/splash.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/bikeSelection.h"
@@ -18,10 +22,15 @@
 #include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
 #include "game/race/ConstAndVarClass.h"
+#include "game/race/PlayerTriggerControler.h"
+#include "game/race/UIObjectHandling.h"
+#include "game/race/changeQuitIcon.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/playerHealthBar.h"
 #include "game/race/revivePlayer.h"
+#include "game/race/startAnimation.h"
 #include "game/track/LevelController.h"
+#include "game/track/desertTrack.h"
 
 namespace dr::game {
 
@@ -44,6 +53,15 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add("endlessmodeGraphics", &endlessmodeGraphics::describeClass);
   registry.add("ConstAndVarClass", &ConstAndVarClass::describeClass);
   registry.add("LevelController", &LevelController::describeClass);
+  registry.add("startAnimation", &startAnimation::describeClass);
+  registry.add("changeQuitIcon", &changeQuitIcon::describeClass);
+  registry.add("NewSoundsManager", &NewSoundsManager::describeClass);
+  registry.add("PlayerTriggerControler", &PlayerTriggerControler::describeClass);
+  registry.add("UIObjectHandling", &UIObjectHandling::describeClass);
+  registry.add("desertTrack", &desertTrack::describeClass);
+  registry.add("AdShowInterstitial", &AdShowInterstitial::describeClass);
+  registry.add("SideBannerAds", &SideBannerAds::describeClass);
+  registry.add("InAppReviewHandling", &InAppReviewHandling::describeClass);
   registry.add("bikeSelection", &bikeSelection::describeClass);
   registry.add("splash", &splash::describeClass);
   registry.add("gangsters", &gangsters::describeClass);

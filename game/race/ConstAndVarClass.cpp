@@ -1,6 +1,8 @@
 #include "game/race/ConstAndVarClass.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/core/ProfileRules.h"
 
 namespace dr::game {
 
@@ -24,6 +26,12 @@ void ConstAndVarClass::onCreate() {
     return;
   }
   instance = this;
+}
+
+void ConstAndVarClass::onStart() {
+  // Level 8 counts its one-wheel seconds up from 0; the other timed levels are set by the bike.
+  if (const SettingsStore* store = engine().services().store)
+    if (selectedLevel(*store) == 8) timeCounter = 0.0f;
 }
 
 void ConstAndVarClass::onDestroy() {

@@ -34,6 +34,7 @@ public:
 
 protected:
   void onCreate() override;
+  void onStart() override;
   void onDestroy() override;
 };
 

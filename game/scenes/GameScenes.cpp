@@ -1,10 +1,16 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/Engine.h"
+#include "game/scenes/DesertScene.h"
+#include "game/scenes/LevelMapPlaceholderScene.h"
 #include "game/scenes/ShowcaseScene.h"
 
 namespace dr::game {
 
-void registerGameScenes(Engine& engine) { engine.scenes().add("showcase", &buildShowcaseScene); }
+void registerGameScenes(Engine& engine) {
+  engine.scenes().add("showcase", &buildShowcaseScene);
+  engine.scenes().add(kDesertScene, &buildDesertScene);
+  engine.scenes().add(kLevelMapScene, &buildLevelMapPlaceholderScene);
+}
 
 } // namespace dr::game

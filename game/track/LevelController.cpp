@@ -1,7 +1,15 @@
 #include "game/track/LevelController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/UiText.h"
+#include "game/content/LevelTable.h"
+#include "game/core/NewSoundsManager.h"
 #include "game/core/ProfileRules.h"
+#include "game/race/ConstAndVarClass.h"
+#include "game/race/PlayerTriggerControler.h"
+#include "game/race/UIObjectHandling.h"
+
+#include <cmath>
 
 namespace dr::game {
 
@@ -10,13 +18,86 @@ LevelController* LevelController::find(Engine& engine) {
   return instance;
 }
 
+std::string LevelController::patchName(int level) {
+  return kPatchPrefix + std::to_string(levels::row(level).trackPatch);
+}
+
+float LevelController::patchZ(int level) {
+  const int patch = levels::row(level).trackPatch;
+  return patch == 0 ? -69.0f : patch == 2 ? -45.0f : 0.0f;
+}
+
+void LevelController::inspect(Inspector& in) {
+  in.field("level", &level);
+  in.field("objToInstantiate", &objToInstantiate);
+  in.field("afterCutSceneDone", &afterCutSceneDone);
+  in.operation("FuncAfterCutScene", [this](const std::string&) { FuncAfterCutScene(); });
+}
+
 void LevelController::onCreate() {
-  if (!instance) instance = this;
   if (const SettingsStore* store = engine().services().store) level = selectedLevel(*store);
+  if (instance && instance != this) {
+    setEnabled(false);
+    return;
+  }
+  instance = this;
+
+  // Track patches are level content; a level without a registered patch rides the plain road.
+  const std::string name = patchName(level);
+  if (engine().prefabs().has(name))
+    patch = engine().instantiate(name, {0.0f, 0.0f, patchZ(level)}, identityRotation());
+
+  if (NewSoundsManager* sounds = NewSoundsManager::find(engine()))
+    sounds->AssignMusicGPFunc(levels::row(level).musicClip);
+  const int water = levels::row(level).water;
+  for (int i = 0; i < 2; ++i)
+    if (waters[static_cast<std::size_t>(i)]) waters[static_cast<std::size_t>(i)]->setActive(i == water);
+  if (level1ChkPoint) level1ChkPoint->setActive(level == 1);
+
+  // The entry set-pieces come with the level content; until then every level starts without one.
+  FuncAfterCutScene();
 }
 
 void LevelController::onDestroy() {
   if (instance == this) instance = nullptr;
+}
+
+void LevelController::FuncAfterCutScene() {
+  afterCutSceneDone = true;
+  if (player) player->setActive(true);
+  const int rivals = levels::row(level).rivals;
+  if (opponent1 && (rivals & 1)) opponent1->setActive(true);
+  if (opponent2 && (rivals & 2)) opponent2->setActive(true);
+  if (NewSoundsManager* sounds = NewSoundsManager::find(engine())) sounds->PlayMusicGPFunc();
+}
+
+void LevelController::onFrame() {
+  if (level != 1 && level != 8) return;
+  ConstAndVarClass* flags = ConstAndVarClass::find(engine());
+  if (!flags) return;
+  UIObjectHandling* ui = UIObjectHandling::find(engine());
+  const auto showTime = [ui, flags] {
+    if (ui && ui->timeCounterTxt) ui->timeCounterTxt->setText(std::to_string(std::lrint(flags->timeCounter)));
+  };
+  if (level == 1) {
+    if (flags->timeCounter > 0.0f && !flags->oneTimeLC) {
+      flags->timeCounter -= engine().time().delta();
+      if (flags->timeCounter < 0.0f) flags->timeCounter = 0.0f;
+      showTime();
+    }
+    if (flags->timeCounter <= 0.0f && !flags->oneTimeLF && !flags->oneTimeLC) {
+      flags->oneTimeLF = true;
+      if (PlayerTriggerControler* trigger = PlayerTriggerControler::find(engine())) trigger->LevelFailFunc();
+    }
+    return;
+  }
+  if (flags->timeCounter < kOneWheelGoalSeconds && flags->oneWheeling) {
+    flags->timeCounter += engine().time().delta();
+    showTime();
+    if (flags->timeCounter >= kOneWheelGoalSeconds)
+      if (PlayerTriggerControler* trigger = PlayerTriggerControler::find(engine()))
+        trigger->LevelCompleteFunc();
+  }
 }
 
 } // namespace dr::game

@@ -1,12 +1,21 @@
 #pragma once
-// The level table and track set-up of the race scene.
-//
-// TEMPORARY SHELL: only what the bike reads so far, the level number taken from "levels" on
-// creation and the class-level `instance`. The level table and track activation replace it.
+// The level set-up of the race scene: on creation it reads "levels", loads the level's track patch
+// (when one is registered), selects the race music, switches on the water of the level and, on
+// level 1, its checkpoint; after the intro (at once on a level without one, which for now is every
+// level) it switches on the player and the level's rivals and starts the music. Every frame it runs
+// the timed goals it owns: the level-1 countdown (fails the level at 0) and the level-8 one-wheel
+// timer (completes it at 20 s). One per race scene, published as `instance`.
+// Class-level fields: one copy per application run; start values are in describeClass.
 
 #include "engine/core/Component.h"
 
+#include <array>
+#include <string>
+
 namespace dr::game {
+
+class heavyBikeTurnControls;
+class turnLevelcontrols;
 
 class LevelController : public Component {
 public:
@@ -18,14 +27,44 @@ public:
   // `instance`, or the first one in the scene when it is unset.
   static LevelController* find(Engine& engine);
 
-  std::string_view className() const override { return "LevelController"; }
-  void inspect(Inspector& in) override { in.field("level", &level); }
+  static constexpr const char* kPatchPrefix = "1-ADataLoad/AllPatches";
+  static constexpr float kOneWheelGoalSeconds = 20.0f;
 
-  int level = 1; // the selected level, 1..30
+  // The track patch resource for a level and the z it is placed at.
+  static std::string patchName(int level);
+  static float patchZ(int level);
+
+  std::string_view className() const override { return "LevelController"; }
+  void inspect(Inspector& in) override;
+
+  // --- Scene references ---
+  std::array<SceneObject*, 2> waters{};
+  SceneObject* chkPointPickParticle = nullptr;
+  SceneObject* lifeParticles = nullptr;
+  SceneObject* coinsParticles = nullptr;
+  SceneObject* shieldParticles = nullptr;
+  SceneObject* bulletsParticles = nullptr;
+  SceneObject* magnetParticles = nullptr;
+  std::string objToInstantiate; // prefab of the time-bonus token
+  SceneObject* player = nullptr;
+  SceneObject* opponent1 = nullptr;
+  SceneObject* opponent2 = nullptr;
+  turnLevelcontrols* fatGuy = nullptr;          // the Harley rider
+  heavyBikeTurnControls* heavyPlayer = nullptr; // the heavy-bike rider
+  SceneObject* level1ChkPoint = nullptr;
+  SceneObject* canvas = nullptr; // the race UI
+  SceneObject* mainCam = nullptr;
+
+  int level = 1;                // the selected level, 1..30
+  SceneObject* patch = nullptr; // the loaded track patch, if any
+  bool afterCutSceneDone = false;
+
+  void FuncAfterCutScene();
 
 protected:
   void onCreate() override;
   void onDestroy() override;
+  void onFrame() override;
 };
 
 } // namespace dr::game

@@ -1,0 +1,74 @@
+#include "game/ads/AdShowInterstitial.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/AdService.h"
+#include "game/ads/SideBannerAds.h"
+
+namespace dr::game {
+
+namespace {
+
+void showMediumRectangle(Engine& engine) {
+  if (SideBannerAds::Instance) return SideBannerAds::Instance->ShowBannerMRECT();
+  if (AdService* ads = engine.services().ads) ads->showMediumRectangle();
+}
+
+} // namespace
+
+void AdShowInterstitial::inspect(Inspector& in) {
+  in.field("requests", &requests);
+  in.operation("Show_Interstitial", [this](const std::string& arg) { Show_Interstitial(arg == "true"); });
+  in.operation("Show_Appopen", [this](const std::string&) { Show_Appopen(); });
+}
+
+void AdShowInterstitial::onCreate() {
+  if (!instance) instance = this;
+}
+
+void AdShowInterstitial::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void AdShowInterstitial::Show_Interstitial(bool mrec) {
+  ++requests;
+  AdService* ads = engine().services().ads;
+  if (ads && ads->isInterstitialAvailable()) {
+    if (adShowPanel) adShowPanel->setActive(true);
+    // The notice waits in real time; a routine needs an active object, else show at once.
+    if (startRoutine(noticeThenInterstitial(mrec))) return;
+    if (adShowPanel) adShowPanel->setActive(false);
+    ads->showInterstitial();
+    if (mrec) showMediumRectangle(engine());
+    return;
+  }
+  if (mrec) showMediumRectangle(engine());
+}
+
+Routine AdShowInterstitial::noticeThenInterstitial(bool mrec) {
+  co_await WaitRealSeconds{kNoticeSeconds};
+  if (adShowPanel) adShowPanel->setActive(false);
+  if (AdService* ads = engine().services().ads) ads->showInterstitial();
+  if (mrec) showMediumRectangle(engine());
+}
+
+void AdShowInterstitial::Show_Appopen() {
+  AdService* ads = engine().services().ads;
+  if (!ads || !ads->isAppOpenAvailable()) return;
+  if (adShowPanelopen) adShowPanelopen->setActive(true);
+  ads->showAppOpenIfAvailable();
+  if (!startRoutine(appOpenNotice()) && adShowPanelopen) adShowPanelopen->setActive(false);
+}
+
+Routine AdShowInterstitial::appOpenNotice() {
+  co_await WaitRealSeconds{kAppOpenSeconds};
+  if (adShowPanelopen) adShowPanelopen->setActive(false);
+}
+
+void AdShowInterstitial::request(Engine& engine, bool mrec) {
+  if (instance) return instance->Show_Interstitial(mrec);
+  AdService* ads = engine.services().ads;
+  if (ads && ads->isInterstitialAvailable()) ads->showInterstitial();
+  if (mrec) showMediumRectangle(engine);
+}
+
+} // namespace dr::game

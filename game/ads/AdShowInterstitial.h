@@ -1,0 +1,44 @@
+#pragma once
+// The interstitial placement: with an interstitial available, a notice panel for 0.8 s of real
+// time (also while the game is paused), then the interstitial, then, when asked, the medium
+// rectangle; without one, only the medium rectangle (when asked). Published as `instance` by the
+// first one created; the scene supplies the notice panels.
+
+#include "engine/core/Component.h"
+
+namespace dr::game {
+
+class AdShowInterstitial : public Component {
+public:
+  static inline AdShowInterstitial* instance = nullptr;
+  static void describeClass(ClassFieldInspector& c) {
+    c.onReset([] { instance = nullptr; });
+  }
+
+  static constexpr float kNoticeSeconds = 0.8f;  // real time before an interstitial
+  static constexpr float kAppOpenSeconds = 1.5f; // real time the app-open notice stays
+
+  std::string_view className() const override { return "AdShowInterstitial"; }
+  void inspect(Inspector& in) override;
+
+  SceneObject* adShowPanel = nullptr;     // notice before an interstitial
+  SceneObject* adShowPanelopen = nullptr; // notice around an app-open ad
+  int requests = 0;                       // placements asked for, for scripts
+
+  void Show_Interstitial(bool mrec);
+  void Show_Appopen();
+
+  // Asks `instance` for the placement, or, with none in the scene, the same placement without the
+  // notice panel, so that a placement is never silently dropped.
+  static void request(Engine& engine, bool mrec);
+
+protected:
+  void onCreate() override;
+  void onDestroy() override;
+
+private:
+  Routine noticeThenInterstitial(bool mrec);
+  Routine appOpenNotice();
+};
+
+} // namespace dr::game

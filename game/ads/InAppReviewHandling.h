@@ -1,0 +1,34 @@
+#pragma once
+// The store's review prompt: request a review flow, then launch it; an error ends silently and
+// whether a dialog appears is the store's decision. Published as `instance` by the first one.
+
+#include "engine/core/Component.h"
+
+#include <memory>
+
+namespace dr::game {
+
+class InAppReviewHandling : public Component {
+public:
+  static inline InAppReviewHandling* instance = nullptr;
+  static void describeClass(ClassFieldInspector& c) {
+    c.onReset([] { instance = nullptr; });
+  }
+
+  std::string_view className() const override { return "InAppReviewHandling"; }
+  void inspect(Inspector& in) override;
+
+  void RateUsMan();
+
+  int requests = 0;  // review flows asked for
+  int completed = 0; // flows the store reported finished without error
+
+protected:
+  void onCreate() override;
+  void onDestroy() override;
+
+private:
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // lets a late answer see we are gone
+};
+
+} // namespace dr::game

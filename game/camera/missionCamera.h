@@ -1,0 +1,22 @@
+#pragma once
+// A camera held `distance` behind a marker object along the marker's forward direction, looking at
+// it, after all frame updates. Without a target set at start it follows the object "CamHelper".
+
+#include "engine/core/Component.h"
+
+namespace dr::game {
+
+class missionCamera : public Component {
+public:
+  std::string_view className() const override { return "missionCamera"; }
+  void inspect(Inspector& in) override { in.field("distance", &distance); }
+
+  SceneObject* target = nullptr;
+  float distance = 5.0f;
+
+protected:
+  void onStart() override;
+  void onAfterFrame() override;
+};
+
+} // namespace dr::game

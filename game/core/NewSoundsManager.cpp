@@ -1,0 +1,85 @@
+#include "game/core/NewSoundsManager.h"
+
+#include "engine/audio/SoundEmitter.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/core/ProfileKeys.h"
+
+#include <cstdlib>
+
+namespace dr::game {
+
+NewSoundsManager* NewSoundsManager::find(Engine& engine) {
+  if (!instance) instance = engine.findComponent<NewSoundsManager>();
+  return instance;
+}
+
+void NewSoundsManager::inspect(Inspector& in) {
+  in.field("checkPointSound", &checkPointSound);
+  in.field("victorySound1", &victorySound1);
+  in.field("victorySound2", &victorySound2);
+  in.field("victorySound3", &victorySound3);
+  in.operation("PlayMusicGPFunc", [this](const std::string&) { PlayMusicGPFunc(); });
+  in.operation("StopMusicGPFunc", [this](const std::string&) { StopMusicGPFunc(); });
+  in.operation("AssignMusicGPFunc",
+               [this](const std::string& a) { AssignMusicGPFunc(std::atoi(a.c_str())); });
+  in.operation("StopMusicFunc", [this](const std::string&) { StopMusicFunc(); });
+  in.operation("OneShotAudioStop", [this](const std::string&) { OneShotAudioStop(); });
+}
+
+void NewSoundsManager::onCreate() {
+  if (instance && instance != this) {
+    setEnabled(false);
+    return;
+  }
+  instance = this;
+}
+
+void NewSoundsManager::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+bool NewSoundsManager::musicOff() const {
+  const SettingsStore* store = engine().services().store;
+  return store && store->getInt(keys::MusicOff) != 0;
+}
+
+void NewSoundsManager::AssignMusicGPFunc(int clipNo) {
+  if (!generalSourceForGP || clipNo < 0 || clipNo >= static_cast<int>(gpClips.size())) return;
+  generalSourceForGP->setClip(gpClips[static_cast<std::size_t>(clipNo)]);
+}
+
+void NewSoundsManager::PlayMusicGPFunc() {
+  if (generalSourceForGP && !musicOff()) generalSourceForGP->source().play();
+}
+
+void NewSoundsManager::StopMusicGPFunc() {
+  if (generalSourceForGP) generalSourceForGP->source().stop();
+}
+
+void NewSoundsManager::PlayMusicFunc(int clipNo, float volume) {
+  if (musicOff() || !genericSourceForLoop) return;
+  if (clipNo < 0 || clipNo >= static_cast<int>(entriesClip.size())) return;
+  genericSourceForLoop->setClip(entriesClip[static_cast<std::size_t>(clipNo)]);
+  genericSourceForLoop->source().setVolume(volume);
+  genericSourceForLoop->source().play();
+}
+
+void NewSoundsManager::StopMusicFunc() {
+  if (genericSourceForLoop) genericSourceForLoop->source().stop();
+}
+
+void NewSoundsManager::OneShotAudioFunc(const std::string& clip, float volume) {
+  if (genericSource) genericSource->playOneShot(clip, volume);
+}
+
+void NewSoundsManager::OneShotAudioStop() {
+  if (genericSource) genericSource->source().stop();
+}
+
+void NewSoundsManager::StopBikeSounds() {
+  if (heavyBikeSound) heavyBikeSound->source().stop();
+  if (harleyBikeSound) harleyBikeSound->source().stop();
+}
+
+} // namespace dr::game

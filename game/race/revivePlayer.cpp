@@ -1,0 +1,123 @@
+#include "game/race/revivePlayer.h"
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/ui/UiImage.h"
+#include "game/camera/camFollow.h"
+#include "game/core/GameModes.h"
+#include "game/core/ProfileKeys.h"
+#include "game/player/heavyBikeTurns.h"
+#include "game/race/RiderLookup.h"
+#include "game/race/endlessmodeGraphics.h"
+#include "game/race/fillingSprite.h"
+
+namespace dr::game {
+
+revivePlayer* revivePlayer::find(Engine& engine) {
+  if (SceneObject* bike = engine.findWithTag("Player"))
+    if (auto* r = bike->transform().root().object().get<revivePlayer>()) return r;
+  return engine.findComponent<revivePlayer>();
+}
+
+void revivePlayer::inspect(Inspector& in) {
+  in.field("revivals", &revivals);
+  in.operation("revival", [this](const std::string&) { revival(); });
+  in.operation("reStartPlayer", [this](const std::string&) { reStartPlayer(); });
+  in.operation("closeBundleFtn", [this](const std::string&) { closeBundleFtn(); });
+}
+
+void revivePlayer::onStart() {
+  stopTimer = false;
+  player = activeRiderOf(&object());
+}
+
+void revivePlayer::showCountdown(bool on) {
+  if (imageRefill)
+    if (SceneObject* display = imageRefill->object().parent()) display->setActive(on);
+}
+
+void revivePlayer::setAudioPaused(bool paused) {
+  if (AudioOutput* audio = engine().services().audio) audio->setAllPaused(paused);
+}
+
+void revivePlayer::revival() {
+  if (endlessmodeGraphics::gameMode != GameMode::Revival) return;
+  SettingsStore* store = engine().services().store;
+  if (store && store->getInt(keys::helmets) > 0) {
+    store->setInt(keys::helmetUsed, store->getInt(keys::helmetUsed) + 1);
+    store->setInt(keys::helmets, store->getInt(keys::helmets) - 1);
+    store->save();
+    reStartPlayer();
+    return;
+  }
+  stopTimer = true;
+  setAudioPaused(true);
+  showCountdown(false);
+  if (bundlePanel) bundlePanel->setActive(true);
+}
+
+void revivePlayer::closeBundleFtn() {
+  setAudioPaused(false);
+  showCountdown(false);
+  if (bundlePanel) bundlePanel->setActive(false);
+  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  if (gameOverMode) gameOverMode->gameOverFtn();
+}
+
+void revivePlayer::reStartPlayer() {
+  if (endlessmodeGraphics::gameMode != GameMode::Revival) return;
+  ++revivals;
+  setAudioPaused(false);
+  // The helicopter's and the jeep's launchers revive with their attackers (levels 15/28, 6/21).
+  showCountdown(false);
+  if (bundlePanel) bundlePanel->setActive(false);
+
+  Transform& bike = transform();
+  const Vec3 at = bike.position() + Vec3(0.0f, 0.0f, kForwardOnRevival);
+  bike.setPosition(at);
+
+  endlessmodeGraphics::gameMode = GameMode::Idle;
+  if (imageRefill) imageRefill->setFillAmount(0.0f);
+  if (fillingSprite* ring = imageRefill ? imageRefill->object().get<fillingSprite>() : nullptr)
+    ring->revivalStart();
+  else if (fillingSprite* any = engine().findComponent<fillingSprite>())
+    any->revivalStart();
+
+  engine().time().setScale(1.0f);
+  engine().time().setFixedStep(0.02f);
+
+  if (MainCamera && cameraview)
+    if (camFollow* follow = MainCamera->get<camFollow>()) follow->target = follow->player = cameraview;
+
+  // The rivals start well behind and close up once the player is away again.
+  if (leftBike) {
+    Transform& root = leftBike->transform().root();
+    root.setPosition({kLeftRivalX, root.position().y, at.z - kRivalsBehind});
+  }
+  if (rightBike) {
+    Transform& root = rightBike->transform().root();
+    root.setPosition({kRightRivalX, root.position().y, at.z - kRivalsBehind});
+  }
+
+  heavyBikeTurns::isdead = false;
+  if (heavyBikeTurns* b = bikeOf(&object())) {
+    b->counter = 0;
+    b->revivalStart();
+  }
+  cancelCall("startFollow");
+  callAfter("startFollow", kStartFollowSeconds, [this] { startFollow(); });
+
+  restartRider(player);
+  if (gameOverMode) gameOverMode->riderLifeBegins();
+  stopTimer = false;
+}
+
+void revivePlayer::startFollow() {
+  const float z = transform().position().z - kRivalsFollowBehind;
+  const float y = leftBike ? leftBike->transform().root().position().y : 0.0f;
+  if (leftBike) leftBike->transform().root().setPosition({kLeftRivalX, y, z});
+  if (rightBike) rightBike->transform().root().setPosition({kRightRivalX, y, z});
+}
+
+} // namespace dr::game

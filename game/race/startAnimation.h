@@ -1,0 +1,39 @@
+#pragma once
+// The race start camera, on the object "AnimationCamera": it hides the race UI, takes the next of
+// three start cameras (rotating over the races of one run), and when the rider's race start calls
+// `startanimating` plays that camera's move for 5.95 s; then the main camera takes over, steering
+// and pausing are enabled (`tiltControl.startTiltAfterCam`), the race UI and the level notice are
+// shown, and this object switches itself off. The scene supplies the main camera and health bar.
+// Class-level fields: one copy per application run; start values are in describeClass.
+
+#include "engine/core/Component.h"
+
+namespace dr::game {
+
+class startAnimation : public Component {
+public:
+  static inline int counter{}; // which start camera, 1..3
+  static void describeClass(ClassFieldInspector& c) { c.field("counter", counter, 0); }
+
+  static constexpr float kAnimationSeconds = 5.95f;
+  static constexpr float kMainCameraPitch = 20.3678f;
+
+  std::string_view className() const override { return "startAnimation"; }
+  void inspect(Inspector& in) override;
+
+  SceneObject* MainCamera = nullptr;
+  SceneObject* healthbar = nullptr;
+  bool startCounter = true;
+
+  void startanimating();
+  void AnimationCompleted();
+  void turnThisOff();
+
+protected:
+  void onStart() override;
+
+private:
+  void showRaceUi(bool on);
+};
+
+} // namespace dr::game

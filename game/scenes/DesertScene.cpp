@@ -1,0 +1,322 @@
+#include "game/scenes/DesertScene.h"
+
+#include "engine/anim/CameraShake.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/audio/SoundEmitter.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/TriangleMeshCollider.h"
+#include "engine/render/BlobShadowCaster.h"
+#include "engine/render/SceneCamera.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/ui/UiFactory.h"
+#include "game/ads/AdShowInterstitial.h"
+#include "game/ads/InAppReviewHandling.h"
+#include "game/ads/SideBannerAds.h"
+#include "game/camera/PhycamViews.h"
+#include "game/camera/camFollow.h"
+#include "game/content/LevelTable.h"
+#include "game/content/RaceVisuals.h"
+#include "game/content/Visuals.h"
+#include "game/core/NewSoundsManager.h"
+#include "game/player/PlayerBikePrefab.h"
+#include "game/player/heavyBikeTurnControls.h"
+#include "game/player/heavyBikeTurns.h"
+#include "game/player/turnLevelcontrols.h"
+#include "game/race/ConstAndVarClass.h"
+#include "game/race/PlayerTriggerControler.h"
+#include "game/race/UIObjectHandling.h"
+#include "game/race/changeQuitIcon.h"
+#include "game/race/endlessmodeGraphics.h"
+#include "game/race/fillingSprite.h"
+#include "game/race/playerHealthBar.h"
+#include "game/race/revivePlayer.h"
+#include "game/race/startAnimation.h"
+#include "game/scenes/DesertSceneUi.h"
+#include "game/track/LevelController.h"
+#include "game/track/desertTrack.h"
+
+namespace dr::game {
+
+namespace {
+
+constexpr float kRoadStart = levels::kTrackStartZ;
+constexpr float kRoadEnd = 820.0f; // past the farthest finish (750)
+constexpr float kRoadCentreX = 2.85f;
+const Vec3 kBikeStart{2.2f, 0.0f, levels::kTrackStartZ};
+
+SoundEmitter& emitter(Engine& engine, SceneObject& parent, const char* name, bool loop) {
+  SoundEmitter& s = engine.createObject(name, &parent).add<SoundEmitter>();
+  s.source().setLoop(loop);
+  return s;
+}
+
+NewSoundsManager& buildSounds(Engine& engine) {
+  SceneObject& o = engine.createObject("SoundManager");
+  NewSoundsManager& sounds = o.add<NewSoundsManager>();
+  sounds.genericSource = &emitter(engine, o, "genericSource", false);
+  sounds.genericSourceForLoop = &emitter(engine, o, "genericSourceForLoop", true);
+  sounds.generalSourceForGP = &emitter(engine, o, "generalSourceForGP", true);
+  sounds.generalSourceForGP->source().setVolume(0.5f);
+  sounds.heavyBikeSound = &emitter(engine, o, "heavyBikeSound", true);
+  sounds.harleyBikeSound = &emitter(engine, o, "harleyBikeSound", true);
+  return sounds;
+}
+
+// A flat drivable strip wider than the road, tagged "Road" for everything that looks for it.
+void buildRoad(Engine& engine, SceneObject& world) {
+  std::vector<Vec3> v;
+  std::vector<std::uint32_t> ix;
+  const int rows = 80;
+  const float z0 = kRoadStart - 100.0f, z1 = kRoadEnd + 100.0f;
+  for (int i = 0; i <= rows; ++i) {
+    const float z = z0 + (z1 - z0) * static_cast<float>(i) / rows;
+    v.push_back({-3.0f, 0.0f, z});
+    v.push_back({9.0f, 0.0f, z});
+  }
+  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rows); ++i) {
+    const std::uint32_t a = 2 * i;
+    ix.insert(ix.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+  }
+  SceneObject& road = engine.createObject("Road", &world);
+  road.setTag("Road");
+  road.add<TriangleMeshCollider>(std::move(v), std::move(ix));
+  addDesertGround(engine, world, kRoadStart, kRoadEnd, kRoadCentreX);
+}
+
+void buildScenery(Engine& engine, SceneObject& world) {
+  Random& random = engine.cosmeticRandom();
+  for (int i = 0; i < 140; ++i) {
+    const float side = random.value() < 0.5f ? -1.0f : 1.0f;
+    const float x = kRoadCentreX + side * random.range(7.0f, 55.0f);
+    const float z = random.range(kRoadStart, kRoadEnd);
+    SceneObject& prop = engine.createObject(i % 3 ? "cactus" : "rock", &world);
+    addVisualParts(prop, i % 3 ? cactusModel() : rockModel());
+    prop.transform().setPosition({x, 0.0f, z});
+    prop.transform().setEulerAngles({0.0f, random.range(0.0f, 360.0f), 0.0f});
+    prop.transform().setLocalScale(Vec3(random.range(0.8f, 1.6f)));
+  }
+  const float waterX[2] = {-14.0f, 20.0f};
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& water = engine.createObject("water" + std::to_string(i), &world);
+    addVisualParts(water, waterModel());
+    water.transform().setPosition({waterX[i], 0.01f, -200.0f});
+    water.setActive(false);
+  }
+}
+
+// Trigger volumes the bike rides into: "barrel" wobbles and slows the game, "hurdle" and "car" crash.
+void obstacle(Engine& engine, SceneObject& parent, const char* tag, Vec3 at) {
+  SceneObject& o = engine.createObject(tag, &parent);
+  o.setTag(tag);
+  o.transform().setPosition(at);
+  const bool car = std::string(tag) == "car";
+  o.add<BoxCollider>(car ? Vec3{1.8f, 1.4f, 4.2f} : Vec3{0.9f, 1.0f, 0.9f}).setTrigger(true);
+  o.get<BoxCollider>()->setCenter({0.0f, car ? 0.7f : 0.5f, 0.0f});
+  addVisualParts(o, car ? carModel(static_cast<int>(at.z) & 3) : barrelModel());
+  if (car) o.add<BlobShadowCaster>().radius = 2.2f;
+}
+
+void buildObstacles(Engine& engine, SceneObject& world) {
+  SceneObject& group = engine.createObject("testObstacles", &world);
+  obstacle(engine, group, "barrel", {1.6f, 0.0f, -700.0f});
+  obstacle(engine, group, "barrel", {4.1f, 0.0f, -520.0f});
+  obstacle(engine, group, "car", {3.0f, 0.0f, -420.0f});
+  obstacle(engine, group, "barrel", {2.4f, 0.0f, -120.0f});
+  obstacle(engine, group, "hurdle", {1.5f, 0.0f, 150.0f});
+  obstacle(engine, group, "car", {4.2f, 0.0f, 420.0f});
+}
+
+SceneObject& buildFinish(Engine& engine, SceneObject& world) {
+  SceneObject& finish = engine.createObject("levelClear", &world);
+  addVisualParts(finish, finishArchModel());
+  return finish;
+}
+
+SceneObject& buildCheckpoint(Engine& engine, SceneObject& world) {
+  SceneObject& holder = engine.createObject("level1ChkPoint", &world);
+  SceneObject& gate = engine.createObject("checkPoint", &holder);
+  gate.setTag("CheckPoint");
+  gate.transform().setPosition({kRoadCentreX, 0.0f, -620.0f});
+  gate.add<BoxCollider>(Vec3{7.0f, 3.0f, 1.0f}).setTrigger(true);
+  gate.get<BoxCollider>()->setCenter({0.0f, 1.5f, 0.0f});
+  addVisualParts(gate, checkpointModel());
+  holder.setActive(false);
+  return holder;
+}
+
+} // namespace
+
+void buildDesertScene(Engine& engine) {
+  engine.createObject("light").add<SceneLighting>();
+  NewSoundsManager& sounds = buildSounds(engine);
+
+  RaceUi ui = buildRaceUi(engine);
+  SceneObject& adsObject = engine.createObject("AdsManager");
+  AdShowInterstitial& interstitial = adsObject.add<AdShowInterstitial>();
+  interstitial.adShowPanel = ui.adShowPanel;
+  interstitial.adShowPanelopen = ui.adShowPanelopen;
+  adsObject.add<SideBannerAds>();
+  InAppReviewHandling& review = adsObject.add<InAppReviewHandling>();
+  (void)review;
+
+  SceneObject& world = engine.createObject("world");
+  buildRoad(engine, world);
+  buildScenery(engine, world);
+  buildObstacles(engine, world);
+  SceneObject& finish = buildFinish(engine, world);
+  SceneObject& checkpoint = buildCheckpoint(engine, world);
+
+  ConstAndVarClass& flags = engine.createObject("ConstAndVarClass").add<ConstAndVarClass>();
+  (void)flags;
+  UIObjectHandling& levelUi = engine.createObject("UIObjectHandling").add<UIObjectHandling>();
+  levelUi.tiltBtn = ui.tiltBtn;
+  levelUi.touchBtn = ui.touchBtn;
+  levelUi.rightLeftControl = ui.rightLeftControl;
+  levelUi.timeCounterImg = ui.timeCounterImg;
+  levelUi.timeCounterTxt = ui.timeCounterTxt;
+  levelUi.wheelingBtn = ui.wheelingBtn;
+  levelUi.carHitCounterImg = ui.carHitCounterImg;
+  levelUi.victoryPanel = ui.victoryPanel;
+  levelUi.warningImg = ui.warningImg;
+  levelUi.levelTxt = ui.levelTxt;
+  levelUi.levelWiseNotify = ui.levelWiseNotify;
+
+  // --- The player's bike and what the race puts on it ---
+  registerPlayerBikePrefab(engine.prefabs());
+  SceneObject& bike = *engine.instantiate(kPlayerBikePrefab, kBikeStart, identityRotation());
+  heavyBikeTurns* bikeScript = bike.get<heavyBikeTurns>();
+  SceneObject& bikeLook = engine.createObject("bikeVisual", &bike);
+  addVisualParts(bikeLook, bikeModel("yellow"));
+  bike.add<BlobShadowCaster>().radius = 0.9f;
+  SceneObject& cameraview = engine.createObject("cameraview", &bike);
+  cameraview.transform().setLocalPosition({0.0f, 1.3f, -2.2f});
+  revivePlayer& reviver = bike.add<revivePlayer>();
+  PlayerTriggerControler& triggers = bike.add<PlayerTriggerControler>();
+  desertTrack& track = bike.add<desertTrack>();
+
+  SceneObject& startCamera = engine.createObject("AnimationCamera", &bike);
+  startCamera.add<SceneCamera>().depth = 1.0f;
+  startCamera.add<ClipPlayer>();
+  startAnimation& start = startCamera.add<startAnimation>();
+
+  // --- The race camera ---
+  SceneObject& camera = engine.createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.transform().setPosition(kBikeStart + Vec3(0.0f, 2.0f, -3.5f));
+  camera.add<SceneCamera>().farClip = 500.0f;
+  camFollow& follow = camera.add<camFollow>();
+  follow.target = follow.player = &cameraview;
+  CameraShake& shake = camera.add<CameraShake>();
+  shake.setEnabled(false);
+  PhycamViews& views = camera.add<PhycamViews>();
+  for (const char* side : {"leftView", "rightView"}) {
+    SceneObject& holder = engine.createObject(side, &camera);
+    holder.transform().setLocalPosition({side[0] == 'l' ? -1.5f : 1.5f, 0.0f, 0.0f});
+    holder.transform().setLocalEulerAngles({0.0f, side[0] == 'l' ? -60.0f : 60.0f, 0.0f});
+    SceneCamera& sideCamera = engine.createObject("Camera", &holder).add<SceneCamera>();
+    sideCamera.farClip = 150.0f;
+    (side[0] == 'l' ? views.leftViewCamera : views.rightViewCamera) = &sideCamera;
+  }
+  views.timeSlowPanel = ui.timeSlowPanel;
+  views.timerBG = ui.timerBG;
+  views.timerFG = ui.timerFG;
+  views.parentBike = &bike;
+  views.player = &bike;
+  views.camTarget = &cameraview;
+  views.healthBar = ui.healthGroup;
+  if (bikeScript) {
+    bikeScript->mainCamera = &views;
+    bikeScript->camshakeScript = &shake;
+  }
+
+  // --- The race controller ---
+  SceneObject& controller = engine.createObject("GameController");
+  endlessmodeGraphics& race = controller.add<endlessmodeGraphics>();
+  race.audioSource = &controller.add<SoundEmitter>();
+  race.statsPanel = ui.statsPanel;
+  race.coins = ui.coins;
+  race.coinCash = ui.coinCash;
+  race.gamePlayCoins = ui.gamePlayCoins;
+  race.noOfshield = ui.noOfshield;
+  race.score = ui.score;
+  race.distance = ui.distance;
+  race.enemyHit = ui.enemyHit;
+  race.enemyHitCash = ui.enemyHitCash;
+  race.DistanceCash = ui.DistanceCash;
+  race.canvas = ui.canvas;
+  race.pausePanel = ui.pausePanel;
+  race.gamePlayPanel = ui.gamePlayPanel;
+  race.levelCompletePanel = ui.levelCompletePanel;
+  race.gameOverPanel = ui.gameOverPanel;
+  race.warningBox = ui.warningBox;
+  race.notEnoughCash = ui.notEnoughCash;
+  race.loadingPanel = ui.loadingPanel;
+  race.shieldBtn = ui.shieldBtn;
+  race.timercloseScript = &views;
+  race.player = &bike;
+
+  reviver.gameOverMode = &race;
+  reviver.MainCamera = &camera;
+  reviver.cameraview = &cameraview;
+  reviver.AnimationCamera = &startCamera;
+  reviver.imageRefill = ui.imageRefill;
+  reviver.bundlePanel = ui.bundlePanel;
+  triggers.levelClear = &race;
+  track.levelClearMode = &race;
+  track.mainCamera = &views;
+  track.levelClearObject = &finish;
+  start.MainCamera = &camera;
+  start.healthbar = ui.healthBarHud;
+
+  playerHealthBar& hud = ui.healthBarHud->add<playerHealthBar>();
+  hud.progressLine = ui.progressLine;
+  hud.speedText = ui.speedText;
+  hud.distanceText = ui.distanceText;
+  hud.target = &bike;
+  hud.healthSlider = ui.healthSlider;
+  hud.levelClearTransform = &finish;
+
+  fillingSprite& ring = ui.imageRefill->object().add<fillingSprite>();
+  ring.Helmets = ui.Helmets;
+  ring.gameOverMode = &race;
+  changeQuitIcon& blink = ui.helmetIcon->object().add<changeQuitIcon>();
+  blink.PPHicon = ui.helmetIcon;
+  blink.icon1.colour = palette::kSand;
+  blink.icon2.colour = palette::kSunOrange;
+
+  // --- Buttons ---
+  endlessmodeGraphics* r = &race;
+  ui.pauseBtn->whenClicked([r] { r->Paused(); });
+  ui.resumeBtn->whenClicked([r] { r->resumeFtn(); });
+  for (UiButton* b : {ui.restartBtn, ui.gameOverRestartBtn, ui.levelCompleteRestartBtn})
+    b->whenClicked([r] { r->restartFtn(); });
+  for (UiButton* b : {ui.menuBtn, ui.gameOverMenuBtn, ui.levelCompleteMenuBtn})
+    b->whenClicked([r] { r->menuFtn(); });
+  ui.nextBtn->whenClicked([r] { r->nextLevelFtn(); });
+  ui.buyLauncherBtn->whenClicked([r] { r->BuyMissileLauncher(); });
+  ui.skipLauncherBtn->whenClicked([r] { r->SkipMissilePurchase(); });
+  SceneObject* poor = ui.notEnoughCash;
+  ui.notEnoughCashOkBtn->whenClicked([poor] { poor->setActive(false); });
+  revivePlayer* rv = &reviver;
+  ui.reviveBtn->whenClicked([rv] { rv->revival(); });
+  ui.closeBundleBtn->whenClicked([rv] { rv->closeBundleFtn(); });
+  PhycamViews* cam = &views;
+  ui.closeTimerBtn->whenClicked([cam] { cam->closeTimerBundle(); });
+  ui.slowMotionBtn->whenClicked([cam] { cam->SlowMotion(); });
+
+  // --- The level, last: its creation switches the player on and starts the music ---
+  LevelController& level = engine.createObject("LevelController").add<LevelController>();
+  level.player = &bike;
+  level.canvas = ui.raceUi;
+  level.mainCam = &camera;
+  level.level1ChkPoint = &checkpoint;
+  level.waters = {world.child("water0"), world.child("water1")};
+  if (bikeScript) {
+    level.heavyPlayer = bikeScript->tallguy ? bikeScript->tallguy->get<heavyBikeTurnControls>() : nullptr;
+    level.fatGuy = bikeScript->fatguy ? bikeScript->fatguy->get<turnLevelcontrols>() : nullptr;
+  }
+  (void)sounds;
+}
+
+} // namespace dr::game

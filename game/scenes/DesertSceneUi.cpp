@@ -1,0 +1,365 @@
+#include "game/scenes/DesertSceneUi.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UiFactory.h"
+#include "game/content/LevelTable.h"
+
+#include <string>
+
+namespace dr::game {
+
+namespace {
+
+const Vec4 kPlate{0.10f, 0.05f, 0.02f, 0.72f};
+const Vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};
+const Vec4 kGreen{0.35f, 0.80f, 0.25f, 1.0f};
+const Vec4 kBlue{0.29f, 0.55f, 0.99f, 1.0f};
+const Vec4 kRed{0.90f, 0.22f, 0.12f, 1.0f};
+const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+
+// A short line per level: what it asks of the rider.
+std::string levelGoal(int level) {
+  switch (level) {
+  case 1:
+    return "Reach the finish before the clock runs out";
+  case 2:
+    return "Hold 100 km/h for 20 seconds";
+  case 5:
+    return "Survive for 60 seconds";
+  case 8:
+    return "Ride on one wheel for 20 seconds";
+  case 9:
+    return "Destroy the jeep before the finish";
+  case 11:
+    return "Destroy 5 target cars";
+  case 17:
+    return "Hold 120 km/h for 40 seconds";
+  case 20:
+    return "Destroy 7 target cars";
+  case 23:
+    return "Destroy 9 target cars";
+  case 24:
+    return "Destroy 10 target cars";
+  default:
+    return "Reach the finish";
+  }
+}
+
+UiPanel& plate(SceneObject& parent, const char* name, const UiPlacement& at, Vec4 colour = kPlate) {
+  UiPanel& p = UiFactory::panel(parent, name, at);
+  p.setColour(colour);
+  return p;
+}
+
+UiText& title(SceneObject& parent, const char* name, const std::string& text, float y, float size,
+              Vec4 colour) {
+  UiText& t = UiFactory::text(parent, name, UiPlacement::at(anchor::kTopCentre, {0, y}, {520, size * 1.3f}),
+                              text, size);
+  t.setColour(colour);
+  return t;
+}
+
+UiButton& bigButton(SceneObject& parent, const char* name, const char* label, float y, Vec4 colour) {
+  UiButton& b =
+      UiFactory::button(parent, name, UiPlacement::at(anchor::kTopCentre, {0, y}, {360, 84}), label, 38);
+  b.face().colour = colour;
+  return b;
+}
+
+// A modal panel in the middle of the screen, over a dimmed backdrop, hidden until shown.
+SceneObject& modal(SceneObject& canvas, const char* name, Vec2 size, Vec2 offset = {0, 0}) {
+  UiPanel& backdrop = UiFactory::panel(canvas, name, UiPlacement::stretch());
+  backdrop.setColour(Vec4(0.0f));
+  backdrop.look().borderWidth = 0.0f;
+  backdrop.look().shadow = false;
+  plate(backdrop.object(), "frame", UiPlacement::at(anchor::kCentre, offset, size), palette::kPanelBrown);
+  backdrop.object().setActive(false);
+  return backdrop.object();
+}
+
+SceneObject& frameOf(SceneObject& panel) { return *panel.child("frame"); }
+
+// "label ..... value" in the statistics panel; returns the value text.
+UiText& statLine(SceneObject& parent, const char* label, const char* name, float y) {
+  UiText& l = UiFactory::text(parent, std::string(name) + "Label",
+                              UiPlacement::at(anchor::kTopLeft, {34, y}, {260, 44}), label, 30);
+  l.setAlign(TextAlign::MiddleLeft);
+  l.setColour(palette::kSand);
+  UiText& v = UiFactory::text(parent, name, UiPlacement::at(anchor::kTopRight, {-34, y}, {200, 44}), "0", 34);
+  v.setAlign(TextAlign::MiddleRight);
+  return v;
+}
+
+void buildHud(Engine& engine, RaceUi& ui) {
+  Canvas& canvas = UiFactory::canvas(engine, "raceUI", 0);
+  SceneObject& root = canvas.object();
+  ui.raceUi = &root;
+  SceneObject& hud = UiFactory::panel(root, "gamePlayPanel", UiPlacement::stretch()).object();
+  hud.get<UiPanel>()->setColour(Vec4(0.0f));
+  hud.get<UiPanel>()->look().borderWidth = 0.0f;
+  hud.get<UiPanel>()->look().shadow = false;
+  hud.get<UiPanel>()->setCatchesPointer(false);
+  ui.gamePlayPanel = &hud;
+
+  // Top left: level and coins.
+  SceneObject& levelPlate =
+      plate(hud, "levelPlate", UiPlacement::at(anchor::kTopLeft, {24, 20}, {210, 70})).object();
+  UiFactory::text(levelPlate, "levelLabel", UiPlacement::at(anchor::kMiddleLeft, {14, 0}, {100, 50}), "LEVEL",
+                  26)
+      .setColour(palette::kSand);
+  ui.levelTxt = &UiFactory::text(levelPlate, "levelTxt",
+                                 UiPlacement::at(anchor::kMiddleRight, {-14, 0}, {80, 60}), "1", 46);
+  ui.levelTxt->setColour(kGold);
+  SceneObject& coinPlate =
+      plate(hud, "coinPlate", UiPlacement::at(anchor::kTopLeft, {24, 100}, {210, 62})).object();
+  UiImage& coin =
+      UiFactory::image(coinPlate, "coinIcon", UiPlacement::at(anchor::kMiddleLeft, {12, 0}, {40, 40}), kGold);
+  coin.setShape(ImageShape::Disc);
+  ui.gamePlayCoins = &UiFactory::text(coinPlate, "gamePlayCoins",
+                                      UiPlacement::at(anchor::kMiddleRight, {-14, 0}, {140, 54}), "0", 40);
+  ui.gamePlayCoins->setAlign(TextAlign::MiddleRight);
+
+  // Top centre: distance left, speed, health.
+  SceneObject& bar =
+      UiFactory::panel(hud, "healthBarHud", UiPlacement::at(anchor::kTopCentre, {0, 16}, {460, 150}))
+          .object();
+  bar.get<UiPanel>()->setColour(kPlate);
+  ui.healthBarHud = &bar;
+  ui.distanceText =
+      &UiFactory::text(bar, "distanceText", UiPlacement::at(anchor::kTopLeft, {18, 8}, {240, 64}), "0 m", 50);
+  ui.distanceText->setAlign(TextAlign::MiddleLeft);
+  ui.speedText = &UiFactory::text(bar, "speedText", UiPlacement::at(anchor::kTopRight, {-18, 8}, {200, 64}),
+                                  "0Km/h", 40);
+  ui.speedText->setAlign(TextAlign::MiddleRight);
+  ui.speedText->setColour(kGold);
+  SceneObject& health =
+      UiFactory::panel(bar, "healthGroup", UiPlacement::at(anchor::kBottomCentre, {0, -14}, {424, 56}))
+          .object();
+  health.get<UiPanel>()->setColour(Vec4(0.0f));
+  health.get<UiPanel>()->look().borderWidth = 0.0f;
+  health.get<UiPanel>()->look().shadow = false;
+  ui.healthGroup = &health;
+  UiFactory::text(health, "healthLabel", UiPlacement::at(anchor::kMiddleLeft, {0, 0}, {110, 40}), "HEALTH",
+                  24)
+      .setColour(palette::kSand);
+  ui.healthSlider = &UiFactory::slider(
+      health, "healthSlider", UiPlacement::at(anchor::kMiddleRight, {0, 0}, {300, 34}), 0.0f, 3.0f, 3.0f);
+  ui.healthSlider->setInteractable(false);
+  ui.healthSlider->look().knob = false;
+  ui.healthSlider->look().fillColour = kGreen;
+  ui.progressLine =
+      &UiFactory::image(hud, "progressLine", UiPlacement::at(anchor::kTopCentre, {0, 172}, {460, 8}),
+                        palette::kSunOrange)
+           .object();
+
+  // Top right: pause; below it the goal timer and the target-car counter.
+  ui.pauseBtn = &UiFactory::button(hud, "pauseBtn", UiPlacement::at(anchor::kTopRight, {-24, 20}, {100, 100}),
+                                   "II", 44);
+  SceneObject& timer =
+      plate(hud, "timeCounterImg", UiPlacement::at(anchor::kTopRight, {-140, 20}, {150, 100})).object();
+  UiFactory::text(timer, "timeLabel", UiPlacement::at(anchor::kTopCentre, {0, 6}, {140, 30}), "TIME", 22)
+      .setColour(palette::kSand);
+  ui.timeCounterTxt = &UiFactory::text(timer, "timeCounterTxt",
+                                       UiPlacement::at(anchor::kBottomCentre, {0, -6}, {140, 60}), "0", 48);
+  ui.timeCounterTxt->setColour(kGold);
+  ui.timeCounterImg = &timer;
+  SceneObject& cars =
+      plate(hud, "carHitCounterImg", UiPlacement::at(anchor::kTopRight, {-24, 130}, {266, 60})).object();
+  UiFactory::text(cars, "carHitText", UiPlacement::stretch(), "TARGETS", 30);
+  ui.carHitCounterImg = &cars;
+  ui.warningImg = &UiFactory::text(hud, "warningImg", UiPlacement::at(anchor::kCentre, {0, -120}, {600, 80}),
+                                   "! INCOMING !", 56)
+                       .object();
+  ui.warningImg->get<UiText>()->setColour(kRed);
+  ui.warningImg->setActive(false);
+
+  // Bottom: the slow-motion gauge, the shield and one-wheel buttons, the steering buttons.
+  SceneObject& slow =
+      plate(hud, "timerBG", UiPlacement::at(anchor::kBottomLeft, {24, -150}, {120, 120})).object();
+  ui.timerFG = &UiFactory::image(slow, "timerFG", UiPlacement::stretch(8, 8, 8, 8), kBlue);
+  ui.timerFG->setShape(ImageShape::Ring);
+  ui.timerFG->setRingWidth(14.0f);
+  ui.timerFG->setFillMethod(FillMethod::Radial);
+  ui.slowMotionBtn =
+      &UiFactory::button(slow, "slowMotionBtn", UiPlacement::stretch(24, 24, 24, 24), "SLOW", 22);
+  ui.slowMotionBtn->face().colour = kBlue;
+  ui.timerBG = &slow;
+  UiButton& shield = UiFactory::button(
+      hud, "shieldBtn", UiPlacement::at(anchor::kBottomLeft, {160, -150}, {120, 120}), "SHIELD", 24);
+  shield.face().colour = kGreen;
+  ui.shieldBtn = &shield.object();
+  ui.noOfshield = &UiFactory::text(shield.object(), "noOfshield",
+                                   UiPlacement::at(anchor::kTopRight, {6, -10}, {50, 40}), "", 30);
+  ui.wheelingBtn =
+      &UiFactory::button(hud, "wheelingBtn", UiPlacement::at(anchor::kBottomLeft, {296, -150}, {120, 120}),
+                         "WHEELIE", 22)
+           .object();
+  ui.tiltBtn = &UiFactory::button(hud, "tiltBtn",
+                                  UiPlacement::at(anchor::kBottomRight, {-24, -150}, {120, 56}), "TILT", 26)
+                    .object();
+  ui.touchBtn =
+      &UiFactory::button(hud, "touchBtn", UiPlacement::at(anchor::kBottomRight, {-24, -90}, {120, 56}),
+                         "BUTTONS", 22)
+           .object();
+  SceneObject& steering =
+      UiFactory::panel(hud, "rightLeftControl", UiPlacement::band(1.0f, -20, 130)).object();
+  steering.get<UiPanel>()->setColour(Vec4(0.0f));
+  steering.get<UiPanel>()->look().borderWidth = 0.0f;
+  steering.get<UiPanel>()->look().shadow = false;
+  steering.get<UiPanel>()->setCatchesPointer(false);
+  UiFactory::button(steering, "leftBtn", UiPlacement::at(anchor::kBottomCentre, {-250, 0}, {150, 110}), "<",
+                    60);
+  UiFactory::button(steering, "rightBtn", UiPlacement::at(anchor::kBottomCentre, {250, 0}, {150, 110}), ">",
+                    60);
+  ui.rightLeftControl = &steering;
+
+  for (int level = 1; level <= 30; ++level) {
+    const std::string name = "levelNotify" + std::to_string(level);
+    SceneObject& n = plate(hud, name.c_str(), UiPlacement::at(anchor::kCentre, {0, 150}, {760, 96})).object();
+    UiText& t = UiFactory::text(n, "goal", UiPlacement::stretch(),
+                                "LEVEL " + std::to_string(level) + ": " + levelGoal(level), 34);
+    t.setColour(kGold);
+    n.setActive(false);
+    ui.levelWiseNotify.push_back(&n);
+  }
+}
+
+void buildPanels(Engine& engine, RaceUi& ui) {
+  Canvas& canvas = UiFactory::canvas(engine, "panelsUI", 10);
+  SceneObject& root = canvas.object();
+
+  // Pause (left) beside the statistics (right).
+  ui.pausePanel = &modal(root, "pausePanel", {460, 520}, {-260, 0});
+  SceneObject& pause = frameOf(*ui.pausePanel);
+  title(pause, "pauseTitle", "PAUSED", 30, 64, kGold);
+  ui.resumeBtn = &bigButton(pause, "resumeBtn", "RESUME", 160, kGreen);
+  ui.restartBtn = &bigButton(pause, "restartBtn", "RESTART", 270, palette::kSunOrange);
+  ui.menuBtn = &bigButton(pause, "menuBtn", "MENU", 380, palette::kDesertRed);
+
+  UiPanel& stats =
+      plate(root, "statsPanel", UiPlacement::at(anchor::kCentre, {260, 0}, {460, 520}), palette::kPanelBrown);
+  ui.statsPanel = &stats.object();
+  SceneObject& s = stats.object();
+  title(s, "statsTitle", "RACE STATS", 24, 44, palette::kSand);
+  ui.distance = &statLine(s, "DISTANCE", "distance", 100);
+  ui.DistanceCash = &statLine(s, "DISTANCE CASH", "DistanceCash", 150);
+  ui.coins = &statLine(s, "COINS", "coins", 200);
+  ui.coinCash = &statLine(s, "COIN CASH", "coinCash", 250);
+  ui.enemyHit = &statLine(s, "RIVALS DOWN", "enemyHit", 300);
+  ui.enemyHitCash = &statLine(s, "RIVAL CASH", "enemyHitCash", 350);
+  UiFactory::image(s, "statsRule", UiPlacement::at(anchor::kTopCentre, {0, 408}, {400, 4}),
+                   palette::kSunOrange);
+  ui.score = &statLine(s, "TOTAL", "score", 430);
+  ui.score->setColour(kGold);
+  ui.score->setSize(44);
+  stats.object().setActive(false);
+
+  ui.gameOverPanel = &modal(root, "gameOverPanel", {460, 520}, {-260, 0});
+  SceneObject& over = frameOf(*ui.gameOverPanel);
+  title(over, "gameOverTitle", "GAME OVER", 40, 64, kRed);
+  ui.gameOverRestartBtn = &bigButton(over, "gameOverRestartBtn", "RESTART", 200, palette::kSunOrange);
+  ui.gameOverMenuBtn = &bigButton(over, "gameOverMenuBtn", "MENU", 320, palette::kDesertRed);
+
+  ui.levelCompletePanel = &modal(root, "levelCompletePanel", {460, 520}, {-260, 0});
+  SceneObject& done = frameOf(*ui.levelCompletePanel);
+  title(done, "levelCompleteTitle", "LEVEL COMPLETE", 36, 52, kGold);
+  ui.nextBtn = &bigButton(done, "nextBtn", "NEXT LEVEL", 150, kGreen);
+  ui.levelCompleteRestartBtn =
+      &bigButton(done, "levelCompleteRestartBtn", "RESTART", 260, palette::kSunOrange);
+  ui.levelCompleteMenuBtn = &bigButton(done, "levelCompleteMenuBtn", "MENU", 370, palette::kDesertRed);
+
+  ui.warningBox = &modal(root, "warningBox", {640, 380});
+  SceneObject& offer = frameOf(*ui.warningBox);
+  title(offer, "launcherTitle", "MISSILE LAUNCHER", 30, 54, kGold);
+  UiFactory::text(offer, "launcherPrice", UiPlacement::at(anchor::kTopCentre, {0, 110}, {560, 60}),
+                  "Blast through level 8 - 70000 cash", 32);
+  UiButton& buy = UiFactory::button(
+      offer, "buyLauncherBtn", UiPlacement::at(anchor::kBottomCentre, {-150, -40}, {260, 84}), "BUY", 40);
+  buy.face().colour = kGreen;
+  ui.buyLauncherBtn = &buy;
+  ui.skipLauncherBtn =
+      &UiFactory::button(offer, "skipLauncherBtn",
+                         UiPlacement::at(anchor::kBottomCentre, {150, -40}, {260, 84}), "NO THANKS", 32);
+  ui.skipLauncherBtn->face().colour = palette::kDesertRed;
+
+  ui.notEnoughCash = &modal(root, "notEnoughCash", {560, 300});
+  SceneObject& poor = frameOf(*ui.notEnoughCash);
+  title(poor, "notEnoughCashTitle", "NOT ENOUGH CASH", 40, 50, kRed);
+  ui.notEnoughCashOkBtn = &UiFactory::button(
+      poor, "notEnoughCashOkBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {240, 84}), "OK", 40);
+
+  ui.victoryPanel =
+      &UiFactory::panel(root, "victoryPanel", UiPlacement::at(anchor::kCentre, {0, -40}, {760, 200}))
+           .object();
+  ui.victoryPanel->get<UiPanel>()->setColour(kPlate);
+  UiFactory::text(*ui.victoryPanel, "victoryText", UiPlacement::stretch(), "VICTORY!", 110).setColour(kGold);
+  ui.victoryPanel->setActive(false);
+
+  // The revival screen: the ring is the countdown, its parent the whole screen.
+  UiPanel& revival = UiFactory::panel(root, "canvas", UiPlacement::at(anchor::kCentre, {0, 0}, {520, 520}));
+  revival.setColour(palette::kPanelBrown);
+  ui.canvas = &revival.object();
+  title(revival.object(), "revivalTitle", "REVIVE?", 28, 60, kGold);
+  UiImage& ringBack = UiFactory::image(revival.object(), "ringBack",
+                                       UiPlacement::at(anchor::kCentre, {0, 10}, {250, 250}), kDim);
+  ringBack.setShape(ImageShape::Ring);
+  ringBack.setRingWidth(26.0f);
+  ui.imageRefill =
+      &UiFactory::image(revival.object(), "imageRefill",
+                        UiPlacement::at(anchor::kCentre, {0, 10}, {250, 250}), palette::kSunOrange);
+  ui.imageRefill->setShape(ImageShape::Ring);
+  ui.imageRefill->setRingWidth(26.0f);
+  ui.imageRefill->setFillMethod(FillMethod::Radial);
+  ui.imageRefill->setFillAmount(0.0f);
+  ui.helmetIcon = &UiFactory::image(revival.object(), "helmetIcon",
+                                    UiPlacement::at(anchor::kCentre, {-40, 10}, {70, 70}), palette::kSand);
+  ui.helmetIcon->setShape(ImageShape::Disc);
+  ui.Helmets = &UiFactory::text(revival.object(), "Helmets",
+                                UiPlacement::at(anchor::kCentre, {50, 10}, {110, 70}), "0X", 50);
+  ui.reviveBtn =
+      &UiFactory::button(revival.object(), "reviveBtn",
+                         UiPlacement::at(anchor::kBottomCentre, {0, -30}, {320, 90}), "REVIVE", 42);
+  ui.reviveBtn->face().colour = kGreen;
+  revival.object().setActive(false);
+
+  ui.bundlePanel = &modal(root, "bundlePanel", {600, 360});
+  SceneObject& helmets = frameOf(*ui.bundlePanel);
+  title(helmets, "bundleTitle", "OUT OF HELMETS", 34, 50, kGold);
+  UiFactory::text(helmets, "bundleText", UiPlacement::at(anchor::kTopCentre, {0, 110}, {540, 60}),
+                  "Get helmets to ride on", 32);
+  ui.closeBundleBtn = &UiFactory::button(
+      helmets, "closeBundleBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "GIVE UP", 36);
+  ui.closeBundleBtn->face().colour = palette::kDesertRed;
+
+  ui.timeSlowPanel = &modal(root, "timeSlowPanel", {600, 360});
+  SceneObject& timers = frameOf(*ui.timeSlowPanel);
+  title(timers, "timeSlowTitle", "OUT OF TIMERS", 34, 50, kBlue);
+  UiFactory::text(timers, "timeSlowText", UiPlacement::at(anchor::kTopCentre, {0, 110}, {540, 60}),
+                  "Slow motion needs a timer", 32);
+  ui.closeTimerBtn = &UiFactory::button(
+      timers, "closeTimerBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "CLOSE", 36);
+
+  ui.loadingPanel = &UiFactory::panel(root, "loadingPanel", UiPlacement::stretch()).object();
+  ui.loadingPanel->get<UiPanel>()->setColour({0.05f, 0.03f, 0.02f, 0.95f});
+  UiFactory::text(*ui.loadingPanel, "loadingText", UiPlacement::at(anchor::kCentre, {0, 0}, {600, 100}),
+                  "LOADING...", 72)
+      .setColour(kGold);
+  ui.loadingPanel->setActive(false);
+
+  Canvas& ads = UiFactory::canvas(engine, "adsUI", 20);
+  ui.adShowPanel = &modal(ads.object(), "adShowPanel", {560, 200});
+  title(frameOf(*ui.adShowPanel), "adShowText", "AD COMING UP", 60, 52, palette::kSand);
+  ui.adShowPanelopen = &modal(ads.object(), "adShowPanelopen", {560, 200});
+  title(frameOf(*ui.adShowPanelopen), "adShowOpenText", "WELCOME BACK", 60, 52, palette::kSand);
+}
+
+} // namespace
+
+RaceUi buildRaceUi(Engine& engine) {
+  RaceUi ui;
+  buildHud(engine, ui);
+  buildPanels(engine, ui);
+  return ui;
+}
+
+} // namespace dr::game

@@ -1,0 +1,94 @@
+#pragma once
+// The race scene's UI, built in the game's bold desert look: the race HUD (its own canvas, the
+// "race UI" the start camera hides), the pause, statistics, game over, level complete, launcher,
+// not-enough-cash, loading and victory panels, the revival screen with its ring and the helmet and
+// timer offers, and the ad notice panels. Panels start hidden; the scene wires the buttons.
+
+#include <vector>
+
+namespace dr {
+class Engine;
+class SceneObject;
+class UiButton;
+class UiImage;
+class UiSlider;
+class UiText;
+} // namespace dr
+
+namespace dr::game {
+
+struct RaceUi {
+  // --- The race HUD ---
+  SceneObject* raceUi = nullptr; // canvas root
+  SceneObject* gamePlayPanel = nullptr;
+  UiButton* pauseBtn = nullptr;
+  UiText* levelTxt = nullptr;
+  UiText* gamePlayCoins = nullptr;
+  UiText* noOfshield = nullptr;
+  SceneObject* shieldBtn = nullptr;
+  SceneObject* healthBarHud = nullptr; // carries the HUD component
+  SceneObject* healthGroup = nullptr;
+  UiSlider* healthSlider = nullptr;
+  UiText* distanceText = nullptr;
+  UiText* speedText = nullptr;
+  SceneObject* progressLine = nullptr;
+  SceneObject* timeCounterImg = nullptr;
+  UiText* timeCounterTxt = nullptr;
+  SceneObject* wheelingBtn = nullptr;
+  SceneObject* carHitCounterImg = nullptr;
+  SceneObject* timerBG = nullptr;
+  UiImage* timerFG = nullptr;
+  UiButton* slowMotionBtn = nullptr;
+  SceneObject* tiltBtn = nullptr;
+  SceneObject* touchBtn = nullptr;
+  SceneObject* rightLeftControl = nullptr;
+  SceneObject* warningImg = nullptr;
+  std::vector<SceneObject*> levelWiseNotify;
+
+  // --- Panels ---
+  SceneObject* pausePanel = nullptr;
+  UiButton* resumeBtn = nullptr;
+  UiButton* restartBtn = nullptr;
+  UiButton* menuBtn = nullptr;
+  SceneObject* statsPanel = nullptr;
+  UiText* distance = nullptr;
+  UiText* enemyHit = nullptr;
+  UiText* enemyHitCash = nullptr;
+  UiText* DistanceCash = nullptr;
+  UiText* coins = nullptr;
+  UiText* coinCash = nullptr;
+  UiText* score = nullptr;
+  SceneObject* gameOverPanel = nullptr;
+  UiButton* gameOverRestartBtn = nullptr;
+  UiButton* gameOverMenuBtn = nullptr;
+  SceneObject* levelCompletePanel = nullptr;
+  UiButton* nextBtn = nullptr;
+  UiButton* levelCompleteRestartBtn = nullptr;
+  UiButton* levelCompleteMenuBtn = nullptr;
+  SceneObject* warningBox = nullptr;
+  UiButton* buyLauncherBtn = nullptr;
+  UiButton* skipLauncherBtn = nullptr;
+  SceneObject* notEnoughCash = nullptr;
+  UiButton* notEnoughCashOkBtn = nullptr;
+  SceneObject* loadingPanel = nullptr;
+  SceneObject* victoryPanel = nullptr;
+
+  // --- Revival ---
+  SceneObject* canvas = nullptr; // the revival screen; the ring's parent
+  UiImage* imageRefill = nullptr;
+  UiText* Helmets = nullptr;
+  UiImage* helmetIcon = nullptr;
+  UiButton* reviveBtn = nullptr;
+  SceneObject* bundlePanel = nullptr; // the helmet offer
+  UiButton* closeBundleBtn = nullptr;
+  SceneObject* timeSlowPanel = nullptr; // the timer offer
+  UiButton* closeTimerBtn = nullptr;
+
+  // --- Ads ---
+  SceneObject* adShowPanel = nullptr;
+  SceneObject* adShowPanelopen = nullptr;
+};
+
+RaceUi buildRaceUi(Engine& engine);
+
+} // namespace dr::game
