@@ -307,3 +307,40 @@ TEST(RigidBody, SettingsBeforeJoiningAreKept) {
   EXPECT_NEAR(o.transform().position().x, 2.0f, 0.01f);
   EXPECT_EQ(o.transform().position().y, 5.0f);
 }
+
+TEST(RigidBody, MaterialsDecideSlidingAndBouncing) {
+  struct Case {
+    PhysicsMaterial material;
+    float slideAtLeast, slideAtMost; // metres after a 4 m/s push
+    float bounceAtLeast;             // highest point after a drop from 2 m
+  };
+  for (const Case c : {Case{{0.0f, 0.0f}, 3.5f, 100.0f, 0.0f}, Case{{1.0f, 0.0f}, 0.0f, 1.5f, 0.0f},
+                       Case{{0.6f, 1.0f}, 0.0f, 100.0f, 1.0f}}) {
+    PhysicsScene s;
+    SceneObject& g = s.ground();
+    g.get<BoxCollider>()->setMaterial(c.material);
+    SceneObject& slider = s.box("slider", {-10.0f, 0.5f, 0.0f});
+    slider.get<BoxCollider>()->setMaterial(c.material);
+    SceneObject& ball = s.engine.createObject("ball");
+    ball.transform().setPosition({10.0f, 2.0f, 0.0f});
+    ball.add<SphereCollider>(0.25f).setMaterial(c.material);
+    ball.add<RigidBody>();
+    s.frames(20);
+    slider.get<RigidBody>()->setVelocity({4.0f, 0.0f, 0.0f});
+    float peak = 0.0f;
+    bool landed = false;
+    for (int i = 0; i < 120; ++i) {
+      s.frames(1);
+      const float y = ball.transform().position().y;
+      landed = landed || y < 0.3f;
+      if (landed) peak = std::max(peak, y);
+    }
+    const float slid = slider.transform().position().x + 10.0f;
+    EXPECT_GE(slid, c.slideAtLeast) << c.material.friction;
+    EXPECT_LE(slid, c.slideAtMost) << c.material.friction;
+    EXPECT_GE(peak, c.bounceAtLeast) << c.material.bounciness;
+    if (c.material.bounciness == 0.0f) {
+      EXPECT_LT(peak, 0.4f);
+    }
+  }
+}
