@@ -331,6 +331,7 @@ struct PhysicsWorld::Impl {
     if (!s) return;
     BodySlot* body = s->part;
     detach(*s);
+    c.world_ = nullptr; // a disabled collider must not reach a world that may be gone by then
     c.slot_ = nullptr;
     c.body_ = nullptr;
     if (body && announce && !body->rigidBody->object().destroyed()) rebuildBody(*body);
