@@ -248,7 +248,8 @@ void endlessmodeGraphics::gameOverFtn() {
   leaderBoardScore += store.getInt(keys::singelLevelScore);
   store.setInt(keys::leaderBoardScore, leaderBoardScore);
 
-  wallet_.payFromRider(store, riderScore(), d, true);
+  // Only the first end of the race pays; a later one (a second game over) finds it all paid.
+  if (levelCompleteAdd) wallet_.payFromRider(store, riderScore(), d, true);
   riderCash() = store.getInt(keys::cash);
   store.save();
 

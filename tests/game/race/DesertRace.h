@@ -1,0 +1,134 @@
+#pragma once
+// The race scene "desert" built headless for game tests, as a session would build it: engine,
+// physics world, UI system, in-memory profile, offline ad service, scripted input and a recording
+// sound output whose clips are tiny stand-ins (nothing is synthesised). Class-level fields are put
+// back to their application-start values before and after. The profile is prepared before the
+// scene loads; `begin()` does the start camera's work, so the race runs and pausing is allowed.
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/RecordingAudioOutput.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/OfflineAdService.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/GameClasses.h"
+#include "game/core/ProfileKeys.h"
+#include "game/menu/bikeSelection.h"
+#include "game/player/handleArrow.h"
+#include "game/player/heavyBikeTurnControls.h"
+#include "game/player/heavyBikeTurns.h"
+#include "game/player/tiltControl.h"
+#include "game/race/endlessmodeGraphics.h"
+#include "game/race/startAnimation.h"
+#include "game/scenes/GameScenes.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace dr::test {
+
+struct DesertOptions {
+  int level = 1;
+  int bikeCount = 1;
+  int cash = 0;
+  int helmets = 3;
+  int timers = 3;
+  std::function<void(SettingsStore&)> profile = {}; // more keys before the scene loads
+};
+
+class DesertRace {
+public:
+  explicit DesertRace(DesertOptions options = {}) {
+    game::registerGameClasses(registry);
+    registry.resetAll();
+    game::bikeSelection::bikeCount = options.bikeCount;
+    store.setInt(game::keys::levels, options.level);
+    store.setInt(game::keys::cash, options.cash);
+    store.setInt(game::keys::helmets, options.helmets);
+    store.setInt(game::keys::timers, options.timers);
+    if (options.profile) options.profile(store);
+    for (const char* name :
+         {"click", "checkpoint", "engineRev", "victory1", "victory2", "victory3", "cheerYeah", "cheerWow",
+          "boost", "explosion", "raceMusic0", "raceMusic1", "raceMusic2", "raceMusic3", "raceMusic4"})
+      clips.add(makeClip(name, std::vector<float>(64, 0.1f)));
+    engine.addSystem(physics);
+    Services& s = engine.services();
+    s.physics = &physics;
+    s.store = &store;
+    s.audio = &audio;
+    s.clips = &clips;
+    s.ads = &ads;
+    s.input = &input;
+    ui = std::make_unique<UiSystem>(engine);
+    game::registerGameScenes(engine);
+    engine.loadScene("desert");
+    frames(1);
+  }
+
+  ~DesertRace() {
+    ui.reset();
+    engine.removeSystem(physics);
+    registry.resetAll();
+  }
+
+  // What the rider's start and the end of the start camera do: the race runs, the race UI is up
+  // and pausing is allowed.
+  void begin() {
+    game::handleArrow::start = true;
+    game::heavyBikeTurns::startRace = true;
+    if (SceneObject* cam = engine.find("AnimationCamera"))
+      if (auto* start = cam->get<game::startAnimation>()) start->AnimationCompleted();
+    game::tiltControl::startTiltAfterCam = true;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      input.beginFrame();
+      engine.runFrame();
+      audio.advance(Time::kFrameSeconds);
+    }
+  }
+  // Real seconds: frames at 60 per second whatever the time scale.
+  void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
+  // The device's Back key, seen in one frame.
+  void back() {
+    input.beginFrame();
+    input.setKey(Key::Escape, true);
+    engine.runFrame();
+    input.beginFrame();
+    input.setKey(Key::Escape, false);
+  }
+
+  bool press(const std::string& name) { return ui->click(name).ok; }
+  bool visible(const std::string& name) { return ui->isVisible(name); }
+  std::string text(const std::string& name) { return ui->textOf(name).value_or("<none>"); }
+
+  game::endlessmodeGraphics& race() { return *game::endlessmodeGraphics::instance; }
+  SceneObject& bike() { return *engine.findWithTag("Player"); }
+  // Puts the bike at forward position z (in lane), at rest.
+  void placeBike(float z) {
+    SceneObject& b = bike();
+    b.transform().setPosition({2.2f, b.transform().position().y, z});
+    if (RigidBody* body = b.get<RigidBody>()) body->setVelocity(Vec3(0.0f));
+  }
+  int cash() const { return store.getInt(game::keys::cash); }
+
+  ClassRegistry registry;
+  SettingsStore store{":memory:"};
+  RecordingAudioOutput audio;
+  ClipLibrary clips;
+  OfflineAdService ads;
+  Input input;
+  PhysicsWorld physics; // outlives the engine's objects
+  Engine engine;
+  std::unique_ptr<UiSystem> ui;
+};
+
+} // namespace dr::test
