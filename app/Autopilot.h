@@ -1,8 +1,13 @@
 #pragma once
-// Drives the race like a decent player, through the same inputs a player has: it steers around
-// what is ahead, punches and kicks rivals alongside, uses a boost on a clear road, revives with a
-// helmet when it has one, and at the end presses "next" or "restart" when told to. It reads the
-// world (positions, tags, the HUD) but never sets game fields.
+// Drives the race like a decent player, through the same inputs a player has: it steers with the
+// two hold buttons around what is ahead, punches and kicks rivals alongside with the attack keys,
+// revives with a helmet when it has one, and at the end presses "next" or "restart" when told to.
+// It reads the world (positions, tags, the HUD) but never sets game fields.
+
+#include "engine/core/Math.h"
+
+#include <string>
+#include <vector>
 
 namespace dr::app {
 
@@ -18,8 +23,28 @@ public:
   // Looks at the world as the last frame left it and queues this frame's input.
   void beforeFrame();
 
+  // The lateral position it is steering for (units), for tests and the progress line.
+  float targetX() const { return targetX_; }
+
 private:
+  struct Seen {
+    float x, ahead, halfWidth; // lateral position, distance ahead, half its width (units)
+  };
+  void look(float bikeZ);
+  void steer(float bikeX);
+  void attack(float bikeX, float bikeZ);
+  void hold(const char* button, bool down);
+  void finish();
+
   GameSession& session_;
+  std::vector<Seen> threats_; // this frame's obstacles ahead
+  std::vector<Vec3> rivals_;  // this frame's rival riders
+  float targetX_ = 2.8f;
+  bool leftHeld_ = false;
+  bool rightHeld_ = false;
+  int attackCooldown_ = 0; // frames
+  int lookCountdown_ = 0;  // frames until the next look ahead
+  int endWait_ = 0;        // frames spent on an end panel
 };
 
 } // namespace dr::app

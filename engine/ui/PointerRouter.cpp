@@ -39,7 +39,8 @@ void PointerRouter::dispatch(const Relayout& relayout, GuiPainter& painter, floa
       break;
     }
   }
-  refreshHover(relayout());
+  // Without a mouse over the window nothing can be hovered: skip the layout (headless runs).
+  if (mousePresent_ || hovered_) refreshHover(relayout());
 }
 
 bool PointerRouter::captured(int pointer) const {
