@@ -1,12 +1,14 @@
 #pragma once
-// The player's weapons: class-level state.
+// The player's weapons, on the bike's root. Until the weapons are built this is a shell with the
+// class-level state and the two things the rider reads and calls: whether a weapon attack runs and
+// the revival reset.
 // Class-level fields: one copy per application run; start values are in describeClass.
 
-#include "engine/core/Inspector.h"
+#include "engine/core/Component.h"
 
 namespace dr::game {
 
-class weaponAI {
+class weaponAI : public Component {
 public:
   static inline bool boostBundleOpened{}; // an in-race offer panel is open
   static inline bool ammoBundleOpened{};
@@ -25,6 +27,17 @@ public:
     c.field("updatedValue", updatedValue, 0.0f);
     c.field("noOfCarsHit", noOfCarsHit, 0);
   }
+
+  std::string_view className() const override { return "weaponAI"; }
+  void inspect(Inspector& in) override {
+    in.field("isAttacking", &isAttacking);
+    in.operation("revive", [this](const std::string&) { revive(); });
+  }
+
+  bool isAttacking = false; // a weapon attack is running
+
+  // The rider was revived: no attack runs.
+  void revive() { isAttacking = false; }
 };
 
 } // namespace dr::game

@@ -15,6 +15,7 @@
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/bikeSelection.h"
 #include "game/opponents/findTarget.h"
+#include "game/player/RightLeftBtnControls.h"
 #include "game/player/handleArrow.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
@@ -40,6 +41,7 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add("tiltControl", &tiltControl::describeClass);
   registry.add("heavyBikeTurnControls", &heavyBikeTurnControls::describeClass);
   registry.add("turnLevelcontrols", &turnLevelcontrols::describeClass);
+  registry.add("RightLeftBtnControls", &RightLeftBtnControls::describeClass);
   registry.add("magnetScript", &magnetScript::describeClass);
   registry.add("weaponAI", &weaponAI::describeClass);
   registry.add("PhycamViews", &PhycamViews::describeClass);

@@ -6,9 +6,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/combat/weaponAI.h"
+#include "game/content/RiderRigs.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
+#include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
 
 #include <cmath>
@@ -63,6 +66,8 @@ SceneObject& buildPlayerBike(Engine& engine) {
   rb.setFrozen(Freeze::RotationZ);
   auto& sound = root.add<SoundEmitter>();
   auto& bike = root.add<heavyBikeTurns>();
+  auto& steering = root.add<tiltControl>();
+  root.add<weaponAI>();
 
   SceneObject& com = child(engine, root, "COM", kCentreOfMass);
   SceneObject& front = child(engine, root, "wheel_F", {0.0f, kStrutTop, 0.5f * kWheelBase});
@@ -78,9 +83,11 @@ SceneObject& buildPlayerBike(Engine& engine) {
   SceneObject& heavyShadow = child(engine, root, "heavyBike_shadow");
   SceneObject& harleyShadow = child(engine, root, "harleyBike_shadow");
   SceneObject& tallguy = child(engine, root, "tallguy");
-  tallguy.add<heavyBikeTurnControls>();
+  auto& heavyRider = tallguy.add<heavyBikeTurnControls>();
+  buildRiderRig(tallguy, heavyRider, false);
   SceneObject& fatguy = child(engine, root, "fatguy");
-  fatguy.add<turnLevelcontrols>();
+  auto& harleyRider = fatguy.add<turnLevelcontrols>();
+  buildRiderRig(fatguy, harleyRider, true);
 
   bike.audioSource = &sound;
   bike.camshakeScript = &shake;
@@ -94,10 +101,20 @@ SceneObject& buildPlayerBike(Engine& engine) {
   bike.COM = &com.transform();
   bike.tallguy = &tallguy;
   bike.fatguy = &fatguy;
+  steering.parentPlayer = &root.transform();
+  steering.tallguy = &tallguy;
+  steering.fatguy = &fatguy;
+  for (RiderController* rider : {static_cast<RiderController*>(&heavyRider), static_cast<RiderController*>(&harleyRider)}) {
+    rider->front = bike.wheel_F;
+    rider->rear = bike.wheel_r;
+  }
   engine.endBuild();
   return root;
 }
 
-void registerPlayerBikePrefab(PrefabLibrary& prefabs) { prefabs.add(kPlayerBikePrefab, &buildPlayerBike); }
+void registerPlayerBikePrefab(PrefabLibrary& prefabs) {
+  prefabs.add(kPlayerBikePrefab, &buildPlayerBike);
+  if (!prefabs.has(kRiderRagdollPrefab)) registerRiderRagdollPrefab(prefabs);
+}
 
 } // namespace dr::game

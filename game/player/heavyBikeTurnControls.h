@@ -1,22 +1,22 @@
 #pragma once
-// The heavy-bike rider: class-level race state, on the rig "tallguy".
+// The heavy-bike rider, on the rig "tallguy": the rider controller with the heavy bike's rules
+// (see RiderController and RiderRules). A bare-hand blow is CrashPlayer(), a weapon blow
+// CrashPlayer(weapon); an axe on a count of 3, 6 or 9 crashes at once.
 // Class-level fields: one copy per application run; start values are in describeClass.
-//
-// TEMPORARY SHELL, to be replaced by the rider controller: it only keeps the hit count and the
-// crash flag that the bike reads, so that the bike's contacts have somewhere to go.
 
-#include "engine/core/Component.h"
+#include "game/player/RiderController.h"
 
 namespace dr::game {
 
-class heavyBikeTurnControls : public Component {
+class heavyBikeTurnControls : public RiderController {
 public:
-  static inline bool startGame{}; // the rider runs its race logic
+  static inline bool startGame{}; // this rider's race is running
   static inline bool isdead{};
-  static inline bool levelClear{}; // the finish was passed with the goal met
-  static inline bool timeover{};   // the finish was passed without the goal
-  static inline int score{};       // wallet value plus race earnings
-  static inline int cash{};        // wallet value at start
+  static inline bool levelClear{};                  // the finish was reached
+  static inline bool timeover{};                    // the level's time ran out
+  static inline int score{};                        // the race's running cash balance
+  static inline int cash{};                         // the stored "cash" at the start of this life
+  static inline AudioSource* audioSource = nullptr; // the rider's source while sound is on
 
   static void describeClass(ClassFieldInspector& c) {
     c.field("startGame", startGame, false);
@@ -25,28 +25,23 @@ public:
     c.field("timeover", timeover, false);
     c.field("score", score, 0);
     c.field("cash", cash, 0);
+    c.onReset([] { audioSource = nullptr; });
   }
+
+  heavyBikeTurnControls();
 
   std::string_view className() const override { return "heavyBikeTurnControls"; }
-  void inspect(Inspector& in) override {
-    in.field("crash", &crash);
-    in.field("attackCount", &attackCount);
-  }
+  void inspect(Inspector& in) override;
 
-  bool crash = false;  // the rider has crashed
-  int attackCount = 0; // hits since the last start; 3 or more is a crash
+  ScreenRect& rightPunchRect = punchRect;
+  ScreenRect& rightKickRect = kickRect;
 
-  // A wobble-type hit: counts one; the third is a crash.
-  void colliding() {
-    if (crash || isdead) return;
-    if (++attackCount > 2) crash = true;
-  }
-  // A crash-type hit.
-  void carCrash() {
-    if (crash || isdead) return;
-    attackCount = 3;
-    crash = true;
-  }
+  void CrashPlayer() { blow(); }
+  void CrashPlayer(const std::string& weaponName) { blow(weaponName); }
+  void RevivalStart() { revival(); }
+
+protected:
+  void onDestroy() override;
 };
 
 } // namespace dr::game

@@ -1,23 +1,24 @@
 #pragma once
-// The Harley rider: class-level race state (its own copy of the rider status), on the rig
-// "fatguy".
+// The Harley rider, on the rig "fatguy": the rider controller with the Harley's rules (see
+// RiderController and RiderRules). A bare-hand blow is crashPlayer(), a weapon blow
+// crashPlayer(weapon); its clips and sounds run in the physics step, its wheels spin by
+// themselves, and each finished stunt pays 50.
 // Class-level fields: one copy per application run; start values are in describeClass.
-//
-// TEMPORARY SHELL, to be replaced by the rider controller: it only keeps the hit count and the
-// crash flag that the bike reads, so that the bike's contacts have somewhere to go.
 
-#include "engine/core/Component.h"
+#include "game/player/RiderController.h"
 
 namespace dr::game {
 
-class turnLevelcontrols : public Component {
+class turnLevelcontrols : public RiderController {
 public:
   static inline bool startGame{};
   static inline bool isdead{};
-  static inline bool levelClear{}; // the finish was passed with the goal met
-  static inline bool timeover{};   // the finish was passed without the goal
-  static inline int score{};       // wallet value plus race earnings
-  static inline int cash{};        // wallet value at start
+  static inline bool levelClear{}; // the finish was reached
+  static inline bool timeover{};   // the level's time ran out
+  static inline int score{};       // the race's running cash balance
+  static inline int cash{};        // the stored "cash" at the start of this life
+  static inline bool soundOnce{};  // an attack sound may play again
+  static inline AudioSource* audioSource = nullptr;
 
   static void describeClass(ClassFieldInspector& c) {
     c.field("startGame", startGame, false);
@@ -26,28 +27,26 @@ public:
     c.field("timeover", timeover, false);
     c.field("score", score, 0);
     c.field("cash", cash, 0);
+    c.field("soundOnce", soundOnce, false);
+    c.onReset([] { audioSource = nullptr; });
   }
+
+  turnLevelcontrols();
 
   std::string_view className() const override { return "turnLevelcontrols"; }
-  void inspect(Inspector& in) override {
-    in.field("crash", &crash);
-    in.field("attackCount", &attackCount);
-  }
+  void inspect(Inspector& in) override;
 
-  bool crash = false;  // the rider has crashed
-  int attackCount = 0; // hits since the last start; 3 or more is a crash
+  ScreenRect& leftPunchRect = punchRect;
+  ScreenRect& leftAttackRect = kickRect;
+  bool& leftPunchOnce = punchOnce;
+  bool& leftAttackOnce = attackOnce;
 
-  // A wobble-type hit: counts one; the third is a crash.
-  void colliding() {
-    if (crash || isdead) return;
-    if (++attackCount > 2) crash = true;
-  }
-  // A crash-type hit.
-  void carCrash() {
-    if (crash || isdead) return;
-    attackCount = 3;
-    crash = true;
-  }
+  void crashPlayer() { blow(); }
+  void crashPlayer(const std::string& weaponName) { blow(weaponName); }
+  void revivalStart() { revival(); }
+
+protected:
+  void onDestroy() override;
 };
 
 } // namespace dr::game

@@ -429,10 +429,10 @@ INSTANTIATE_TEST_SUITE_P(Tags, ShieldBreakers, ::testing::Values("Mine", "rocket
 
 TEST(heavyBikeTurns, MinesAreSpentOnContactWhateverTheShield) {
   for (bool shield : {false, true}) {
-    RaceFixture race;
-    race.startRace();
-    if (shield) race.bike->turnShieldOn();
     for (const char* tag : {"Mine", "smallMine"}) {
+      RaceFixture race; // a mine may crash the rider, who then takes no more contacts
+      race.startRace();
+      if (shield) race.bike->turnShieldOn();
       SceneObject& mine = thing(race, tag, tag);
       race.touch(mine, false);
       EXPECT_FALSE(mine.get<BoxCollider>()->enabled()) << tag << shield;
@@ -491,11 +491,11 @@ TEST(heavyBikeTurns, BarrelTriggerSlowsTheGameForAQuarterSecondOfGameTime) {
   race.touch(barrel, true);
   EXPECT_EQ(race.engine.time().scale(), 0.2f);
   EXPECT_EQ(race.engine.time().fixedStep(), 0.004f);
-  race.frames(74); // 1.25 s of real time is 75 frames
-  EXPECT_EQ(race.engine.time().scale(), 0.2f);
-  race.frames(2);
+  // The rider's wobble eases time back from 0.1 s on and lands on normal speed exactly.
+  race.frames(120);
   EXPECT_EQ(race.engine.time().scale(), 1.0f);
   EXPECT_EQ(race.engine.time().fixedStep(), 0.02f);
+  EXPECT_FALSE(race.rider().setTimeScale);
   EXPECT_EQ(race.rider().attackCount, 1);
 }
 
@@ -590,7 +590,9 @@ TEST(heavyBikeTurns, RevivalPutsTheBikeBackInTheRace) {
   b.counter = 3;
   race.bikeObject->transform().setEulerAngles({0.0f, 20.0f, 0.0f});
 
-  race.rider().crash = false; // the rider's own revival
+  // The revive flow: back to racing, rider and bike restarted together.
+  game::endlessmodeGraphics::gameMode = game::GameMode::Idle;
+  race.rider().RevivalStart();
   b.revivalStart();
   EXPECT_TRUE(heavyBikeTurns::startRace);
   EXPECT_TRUE(tiltControl::startTiltAfterCam);

@@ -1,0 +1,204 @@
+#include "game/content/RiderRigs.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/audio/SoundEmitter.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/TextureMaker.h"
+#include "game/content/RiderClips.h"
+#include "game/content/RiderRules.h"
+#include "game/content/Visuals.h"
+#include "game/player/RiderController.h"
+
+#include <array>
+
+namespace dr::game {
+
+namespace {
+
+constexpr std::array<Vec4, kShirtCount> kShirtColours{{
+    {0.85f, 0.15f, 0.12f, 1},
+    {0.15f, 0.35f, 0.80f, 1},
+    {0.20f, 0.60f, 0.25f, 1},
+    {0.90f, 0.75f, 0.10f, 1},
+    {0.10f, 0.10f, 0.12f, 1},
+    {0.95f, 0.95f, 0.95f, 1},
+    {0.55f, 0.20f, 0.65f, 1},
+    {0.95f, 0.45f, 0.10f, 1},
+    {0.10f, 0.65f, 0.70f, 1},
+    {0.55f, 0.35f, 0.20f, 1},
+}};
+
+RenderAssets* assetsOf(Engine& e) {
+  RenderAssets* a = e.services().renderAssets;
+  return a && a->renderer() ? a : nullptr;
+}
+
+MaterialId dressMaterial(RenderAssets& assets, const std::string& name) {
+  return assets.material(name, [&assets, &name] {
+    Material m;
+    for (int n = 1; n <= kShirtCount; ++n)
+      if (name == "shirt" + std::to_string(n)) {
+        const Vec4 body = kShirtColours[static_cast<std::size_t>(n - 1)];
+        m.texture = assets.texture(name, [body, n] {
+          return TextureMaker::numberedShirt(64, body, {0.9f, 0.9f, 0.9f, 1}, {0.05f, 0.05f, 0.05f, 1},
+                                             n % 10);
+        });
+        return m;
+      }
+    for (const char* prefix : {"heavy", "harley"})
+      for (std::string_view colour : kBikeColours)
+        if (name == std::string(prefix) + std::string(colour)) {
+          const Vec4 paint = bikePaint(std::string(colour));
+          m.texture = assets.texture(name, [paint] {
+            return TextureMaker::stripes(32, 32, paint, paint * 0.75f + Vec4(0, 0, 0, 0.25f), 4);
+          });
+          return m;
+        }
+    return m;
+  });
+}
+
+// A box part that can be dressed: its object is named `name`.
+SceneObject& dressedBox(SceneObject& parent, const char* name, const std::string& material, Vec3 at,
+                        Vec3 size) {
+  Engine& e = parent.engine();
+  SceneObject& o = e.createObject(name, &parent);
+  o.transform().setLocalPosition(at);
+  o.transform().setLocalScale(size);
+  if (RenderAssets* a = assetsOf(e))
+    o.add<MeshRenderer>(a->mesh("riderBox", [] { return MeshBuilder::box(Vec3(1.0f)); }),
+                        dressMaterial(*a, material));
+  return o;
+}
+
+SceneObject& node(SceneObject& parent, const char* name, Vec3 at = Vec3(0.0f)) {
+  SceneObject& o = parent.engine().createObject(name, &parent);
+  o.transform().setLocalPosition(at);
+  return o;
+}
+
+SceneObject& loop(SceneObject& parent, const char* name, const char* clip) {
+  SceneObject& o = node(parent, name);
+  auto& s = o.add<SoundEmitter>();
+  s.setClip(clip);
+  s.source().setLoop(true);
+  s.source().setPlayOnActivation(true);
+  return o;
+}
+
+void riderBody(SceneObject& rig, bool harley, const std::string& shirt) {
+  const float girth = harley ? 1.35f : 1.0f;
+  SceneObject& body = node(rig, "biker-v3", {0.0f, 0.85f, 0.0f});
+  dressedBox(body, "shirt", shirt, {0, 0.25f, 0}, {0.38f * girth, 0.5f, 0.26f * girth});
+  addVisualParts(body, {{"sphere", "white", {0, 0.65f, 0.02f}, {0, 0, 0}, {0.26f, 0.28f, 0.26f}},
+                        {"box", "seat", {0, -0.05f, 0}, {0, 0, 0}, {0.36f * girth, 0.2f, 0.3f}}});
+  if (harley) node(rig, "biker_fat-01");
+  SceneObject& bones = node(body, "Bone01", {0.0f, 0.45f, 0.1f});
+  SceneObject& right = node(bones, "Cube", {0.24f * girth, 0, 0});
+  SceneObject& left = node(bones, "leftCube", {-0.24f * girth, 0, 0});
+  addVisualParts(right, {{"box", "seat", {0.05f, -0.1f, 0.2f}, {-60, 0, 0}, {0.1f, 0.1f, 0.45f}}});
+  addVisualParts(left, {{"box", "seat", {-0.05f, -0.1f, 0.2f}, {-60, 0, 0}, {0.1f, 0.1f, 0.45f}}});
+  SceneObject& hips = node(rig, "Bip01", {0.0f, 0.85f, 0.0f});
+  SceneObject& pelvis = node(hips, "Bip01 Pelvis");
+  SceneObject& spine = node(pelvis, "Bip01 Spine");
+  SceneObject& spine1 = node(spine, "Bip01 Spine1", {0, 0.3f, 0});
+  for (const char* weapon : {"baseball bat", "long bat"}) node(spine1, weapon).setActive(false);
+  SceneObject& shotgun = node(spine1, "shotgun");
+  node(shotgun, "Shotgun_Mesh");
+  shotgun.setActive(false);
+  node(spine, "missileLauncher").setActive(false);
+}
+
+} // namespace
+
+void buildRiderRig(SceneObject& rig, RiderController& rider, bool harley) {
+  Engine& e = rig.engine();
+  e.beginBuild();
+  const std::string prefix(harley ? "harley" : "heavy");
+  riderBody(rig, harley, "shirt1");
+  SceneObject& bodyPart = node(rig, harley ? "bike_body" : "bike_crb");
+  dressedBox(bodyPart, "paint", prefix + "yellow", {0, 0.72f, 0.05f}, {harley ? 0.4f : 0.34f, 0.3f, 1.05f});
+  addVisualParts(bodyPart, {{"box", "chrome", {0, 0.48f, -0.05f}, {0, 0, 0}, {0.3f, 0.28f, 0.45f}},
+                            {"box", "seat", {0, 0.92f, -0.3f}, {0, 0, 0}, {0.32f, 0.1f, 0.55f}}});
+  SceneObject& wheelFront = node(rig, "WheelFL", {0, 0.3f, 0.65f});
+  SceneObject& wheelRear = node(rig, "WheelRL", {0, 0.3f, -0.65f});
+  for (SceneObject* w : {&wheelFront, &wheelRear})
+    addVisualParts(*w, {{"wheel", "tyre", {0, 0, 0}, {0, 0, 0}, {0.15f, 0.6f, 0.6f}}});
+  SceneObject& shadow = node(rig, "shadow", {0, 0.02f, 0});
+  addVisualParts(shadow, {{"quad", "shadow", {0, 0, 0}, {-90, 0, 0}, {0.7f, 1.8f, 1}}});
+  node(rig, "shadowLevelClear", {0, 0.02f, 0}).setActive(false);
+  SceneObject& flameLeft = node(rig, "nitroLeft", {-0.15f, 0.5f, -0.9f});
+  SceneObject& flameRight = node(rig, "nitroRight", {0.15f, 0.5f, -0.9f});
+  for (SceneObject* f : {&flameLeft, &flameRight}) {
+    addVisualParts(*f, {{"box", "lamp", {0, 0, -0.15f}, {0, 0, 0}, {0.08f, 0.08f, 0.35f}}});
+    f->setActive(false);
+  }
+  SceneObject& hand = node(rig, "hand", {-0.3f, 1.2f, 0.2f});
+  SceneObject& leg = node(rig, "leg", {0.25f, 0.5f, 0.1f});
+  SceneObject& race = loop(rig, "raceSound", harley ? "harleyEngine" : "heavyBikeEngine");
+  SceneObject& ramp = loop(rig, "rampSound", "wind");
+  ramp.setActive(false);
+  rig.add<SoundEmitter>();
+  addRiderClips(rig.add<ClipPlayer>(), harley);
+
+  rider.player = &rig;
+  rider.nitroLeft = &flameLeft;
+  rider.nitroRight = &flameRight;
+  rider.shadow = &shadow;
+  rider.frontWheel = &wheelFront.transform();
+  rider.rearWheel = &wheelRear.transform();
+  rider.hand = &hand.transform();
+  rider.leg = &leg.transform();
+  rider.raceSound = &race;
+  rider.rampSound = &ramp;
+  rider.shirts.clear();
+  for (int n = 1; n <= kShirtCount; ++n) rider.shirts.push_back("shirt" + std::to_string(n));
+  rider.bikeTexture.clear();
+  for (std::string_view c : kBikeColours) rider.bikeTexture.push_back(prefix + std::string(c));
+  rider.bikerMat = "shirt1";
+  rider.bikeMat = prefix + "yellow";
+  e.endBuild();
+}
+
+void applyRiderLooks(SceneObject* rig, const std::string& shirtMaterial, const std::string& bikeMaterial) {
+  if (!rig) return;
+  RenderAssets* a = assetsOf(rig->engine());
+  if (!a) return;
+  const auto dress = [a](SceneObject* part, const std::string& material) {
+    if (!part || material.empty()) return;
+    if (auto* r = part->get<MeshRenderer>()) r->material = dressMaterial(*a, material);
+  };
+  dress(rig->child("biker-v3/shirt"), shirtMaterial);
+  dress(rig->child("bike_crb/paint"), bikeMaterial);
+  dress(rig->child("bike_body/paint"), bikeMaterial);
+}
+
+void dressSkin(SceneObject* skin, const std::string& shirtMaterial) {
+  if (!skin || shirtMaterial.empty()) return;
+  RenderAssets* a = assetsOf(skin->engine());
+  if (!a) return;
+  if (SceneObject* shirt = skin->child("shirt"))
+    if (auto* r = shirt->get<MeshRenderer>()) r->material = dressMaterial(*a, shirtMaterial);
+}
+
+void registerRiderRagdollPrefab(PrefabLibrary& prefabs) {
+  prefabs.add(kRiderRagdollPrefab, [](Engine& e) -> SceneObject& {
+    e.beginBuild();
+    SceneObject& root = e.createObject(kRiderRagdollPrefab);
+    SceneObject& hips = node(root, "Bip01");
+    hips.add<BoxCollider>(Vec3{0.4f, 0.6f, 0.3f});
+    hips.add<RigidBody>().setMass(70.0f);
+    dressedBox(node(hips, "biker-v3"), "shirt", "shirt1", {0, 0.2f, 0}, {0.38f, 0.5f, 0.26f});
+    dressedBox(node(hips, "biker_fat-01"), "shirt", "shirt1", {0, 0.2f, 0}, {0.5f, 0.5f, 0.35f});
+    e.endBuild();
+    return root;
+  });
+}
+
+} // namespace dr::game
