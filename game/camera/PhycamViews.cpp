@@ -180,7 +180,10 @@ void PhycamViews::changeCamView() {
     script->intendedxPosition = view->side;
     script->Angle = view->pitch;
   }
-  if (view->locks) finishLocked = levelClear = true;
+  if (view->locks) {
+    finishLocked = levelClear = true;
+    if (finishTarget) script->target = finishTarget;
+  }
 }
 
 void PhycamViews::startCameras() { switchTo(1); }

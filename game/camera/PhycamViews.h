@@ -58,6 +58,7 @@ public:
   SceneObject* parentBike = nullptr;    // the bike
   SceneObject* player = nullptr;        // the bike's root
   SceneObject* camTarget = nullptr;
+  SceneObject* finishTarget = nullptr; // what the finish views circle: the rider, not the chase point
   SceneObject* healthBar = nullptr;
   SceneObject* leftbike = nullptr; // the rivals beside the player
   SceneObject* rightbike = nullptr;

@@ -319,6 +319,7 @@ Routine endlessmodeGraphics::LCPanelAfterVictory() {
   }
   if (ConstAndVarClass::victoryCounter > 2) ConstAndVarClass::victoryCounter = 0;
   show(levelCompletePanel, true);
+  show(statsPanel, true); // the earnings the level complete paid, beside it
   if (ui) show(ui->victoryPanel, false);
   AdShowInterstitial::request(engine(), true);
   co_await WaitRealSeconds{kLevelCompletePanelSeconds};

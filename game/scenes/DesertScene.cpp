@@ -190,7 +190,9 @@ void buildDesertScene(Engine& engine) {
   addVisualParts(bikeLook, bikeModel("yellow"));
   bike.add<BlobShadowCaster>().radius = 0.9f;
   SceneObject& cameraview = engine.createObject("cameraview", &bike);
-  cameraview.transform().setLocalPosition({0.0f, 1.3f, -2.2f});
+  cameraview.transform().setLocalPosition({0.0f, 1.6f, -2.4f});
+  SceneObject& finishTarget = engine.createObject("finishTarget", &bike);
+  finishTarget.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
   revivePlayer& reviver = bike.add<revivePlayer>();
   PlayerTriggerControler& triggers = bike.add<PlayerTriggerControler>();
   desertTrack& track = bike.add<desertTrack>();
@@ -224,6 +226,7 @@ void buildDesertScene(Engine& engine) {
   views.parentBike = &bike;
   views.player = &bike;
   views.camTarget = &cameraview;
+  views.finishTarget = &finishTarget;
   views.healthBar = ui.healthGroup;
   if (bikeScript) {
     bikeScript->mainCamera = &views;

@@ -16,6 +16,8 @@ const Vec4 kGreen{0.35f, 0.80f, 0.25f, 1.0f};
 const Vec4 kBlue{0.29f, 0.55f, 0.99f, 1.0f};
 const Vec4 kRed{0.90f, 0.22f, 0.12f, 1.0f};
 const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+const Vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.4f};
+const Vec4 kWindow{0.17f, 0.09f, 0.04f, 0.97f};
 
 // A short line per level: what it asks of the rider.
 std::string levelGoal(int level) {
@@ -69,10 +71,11 @@ UiButton& bigButton(SceneObject& parent, const char* name, const char* label, fl
 // A modal panel in the middle of the screen, over a dimmed backdrop, hidden until shown.
 SceneObject& modal(SceneObject& canvas, const char* name, Vec2 size, Vec2 offset = {0, 0}) {
   UiPanel& backdrop = UiFactory::panel(canvas, name, UiPlacement::stretch());
-  backdrop.setColour(Vec4(0.0f));
+  backdrop.setColour(kBackdrop);
+  backdrop.look().cornerRadius = 0.0f;
   backdrop.look().borderWidth = 0.0f;
   backdrop.look().shadow = false;
-  plate(backdrop.object(), "frame", UiPlacement::at(anchor::kCentre, offset, size), palette::kPanelBrown);
+  plate(backdrop.object(), "frame", UiPlacement::at(anchor::kCentre, offset, size), kWindow);
   backdrop.object().setActive(false);
   return backdrop.object();
 }
@@ -215,7 +218,8 @@ void buildHud(Engine& engine, RaceUi& ui) {
 
   for (int level = 1; level <= 30; ++level) {
     const std::string name = "levelNotify" + std::to_string(level);
-    SceneObject& n = plate(hud, name.c_str(), UiPlacement::at(anchor::kCentre, {0, 150}, {760, 96})).object();
+    SceneObject& n =
+        plate(hud, name.c_str(), UiPlacement::at(anchor::kTopCentre, {0, 200}, {760, 86})).object();
     UiText& t = UiFactory::text(n, "goal", UiPlacement::stretch(),
                                 "LEVEL " + std::to_string(level) + ": " + levelGoal(level), 34);
     t.setColour(kGold);
@@ -236,8 +240,7 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   ui.restartBtn = &bigButton(pause, "restartBtn", "RESTART", 270, palette::kSunOrange);
   ui.menuBtn = &bigButton(pause, "menuBtn", "MENU", 380, palette::kDesertRed);
 
-  UiPanel& stats =
-      plate(root, "statsPanel", UiPlacement::at(anchor::kCentre, {260, 0}, {460, 520}), palette::kPanelBrown);
+  UiPanel& stats = plate(root, "statsPanel", UiPlacement::at(anchor::kCentre, {260, 0}, {460, 520}), kWindow);
   ui.statsPanel = &stats.object();
   SceneObject& s = stats.object();
   title(s, "statsTitle", "RACE STATS", 24, 44, palette::kSand);
@@ -297,7 +300,7 @@ void buildPanels(Engine& engine, RaceUi& ui) {
 
   // The revival screen: the ring is the countdown, its parent the whole screen.
   UiPanel& revival = UiFactory::panel(root, "canvas", UiPlacement::at(anchor::kCentre, {0, 0}, {520, 520}));
-  revival.setColour(palette::kPanelBrown);
+  revival.setColour(kWindow);
   ui.canvas = &revival.object();
   title(revival.object(), "revivalTitle", "REVIVE?", 28, 60, kGold);
   UiImage& ringBack = UiFactory::image(revival.object(), "ringBack",
