@@ -74,6 +74,15 @@ TEST(ScenarioRunner, TwoRunsOfOneScriptGiveIdenticalDumps) {
   EXPECT_NE(a.find("\"cash\": 10"), std::string::npos);
 }
 
+TEST(ScenarioRunner, TwoAutopilotRacesOnOneSeedGiveIdenticalDumps) {
+  const std::string script = "seed 4\nstore-int levels 3\nscene desert\nautopilot on\nframes 900\ndump\n";
+  std::string a, b;
+  ASSERT_EQ(run(script, &a).exitCode, 0);
+  ASSERT_EQ(run(script, &b).exitCode, 0);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a.find("\"bikeParent\""), std::string::npos);
+}
+
 TEST(Expression, NumbersCompareWithinTolerance) {
   std::string error;
   auto e = parseExpression({"x", "==", "0.3"}, {false, false, false}, error);
