@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
 #include "game/menu/bikeSelection.h"
+#include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/turnLevelcontrols.h"
@@ -47,13 +48,22 @@ bool riderCrashed(SceneObject* rider) {
   return false;
 }
 
-void releaseSteeringButtons() {
-  // RightLeftBtnControls (steering) brings leftClick / rightClick; until then there is nothing held.
+void releaseSteeringButtons(Engine& engine) {
+  if (RightLeftBtnControls* buttons = RightLeftBtnControls::Instance(engine)) {
+    buttons->leftClick = false;
+    buttons->rightClick = false;
+  }
 }
 
-void restartRider(SceneObject* /*rider*/) {
-  // The rider controllers' RevivalStart / revivalStart come with the rider; until then the bike's
-  // own revival start is the whole restart.
+void restartRider(SceneObject* rider) {
+  if (!rider) return;
+  const std::string& name = rider->name();
+  const bool harley = name.find("Fatguy") != std::string::npos || name.find("fatguy") != std::string::npos;
+  if (harley) {
+    if (auto* r = rider->get<turnLevelcontrols>()) r->revivalStart();
+  } else if (auto* r = rider->get<heavyBikeTurnControls>()) {
+    r->RevivalStart();
+  }
 }
 
 } // namespace dr::game

@@ -29,7 +29,7 @@ bool riderLevelClear(int bikeNo);
 // The rider's instance `crash` flag on the active rig; false when there is no rider component.
 bool riderCrashed(SceneObject* rider);
 // Lets go of both steering buttons.
-void releaseSteeringButtons();
+void releaseSteeringButtons(Engine& engine);
 // The rider controller's revival start on the rider object (the Harley's when its name holds
 // "Fatguy"/"fatguy", else the heavy bike's).
 void restartRider(SceneObject* rider);

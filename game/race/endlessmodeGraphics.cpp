@@ -339,7 +339,7 @@ void endlessmodeGraphics::revivePlayer() {
   if (store.getInt(keys::helmets) <= 0)
     if (game::revivePlayer* reviver = game::revivePlayer::find(engine())) reviver->revival();
   show(canvas, true);
-  releaseSteeringButtons();
+  releaseSteeringButtons(engine());
 }
 
 void endlessmodeGraphics::leaveScene() {

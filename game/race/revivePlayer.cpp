@@ -5,6 +5,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiImage.h"
 #include "game/camera/camFollow.h"
+#include "game/combat/weaponAI.h"
 #include "game/core/GameModes.h"
 #include "game/core/ProfileKeys.h"
 #include "game/player/heavyBikeTurns.h"
@@ -110,6 +111,7 @@ void revivePlayer::reStartPlayer() {
 
   restartRider(player);
   if (gameOverMode) gameOverMode->riderLifeBegins();
+  if (weaponAI* weapons = object().get<weaponAI>()) weapons->revive();
   stopTimer = false;
 }
 

@@ -19,9 +19,12 @@
 #include "game/content/RaceVisuals.h"
 #include "game/content/Visuals.h"
 #include "game/core/NewSoundsManager.h"
+#include "game/player/ButtonController.h"
 #include "game/player/PlayerBikePrefab.h"
+#include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
+#include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
 #include "game/race/ConstAndVarClass.h"
 #include "game/race/PlayerTriggerControler.h"
@@ -186,9 +189,6 @@ void buildDesertScene(Engine& engine) {
   registerPlayerBikePrefab(engine.prefabs());
   SceneObject& bike = *engine.instantiate(kPlayerBikePrefab, kBikeStart, identityRotation());
   heavyBikeTurns* bikeScript = bike.get<heavyBikeTurns>();
-  SceneObject& bikeLook = engine.createObject("bikeVisual", &bike);
-  addVisualParts(bikeLook, bikeModel("yellow"));
-  bike.add<BlobShadowCaster>().radius = 0.9f;
   SceneObject& cameraview = engine.createObject("cameraview", &bike);
   cameraview.transform().setLocalPosition({0.0f, 1.6f, -2.4f});
   SceneObject& finishTarget = engine.createObject("finishTarget", &bike);
@@ -307,6 +307,25 @@ void buildDesertScene(Engine& engine) {
   PhycamViews* cam = &views;
   ui.closeTimerBtn->whenClicked([cam] { cam->closeTimerBundle(); });
   ui.slowMotionBtn->whenClicked([cam] { cam->SlowMotion(); });
+
+  // --- Steering and the mode buttons ---
+  SceneObject& controls = engine.createObject("controls");
+  RightLeftBtnControls& steeringButtons = controls.add<RightLeftBtnControls>();
+  ButtonController& modes = controls.add<ButtonController>();
+  RightLeftBtnControls* held = &steeringButtons;
+  ui.leftBtn->whenPressed([held] { held->LeftButtonPressed(true); });
+  ui.leftBtn->whenReleased([held] { held->LeftButtonPressed(false); });
+  ui.rightBtn->whenPressed([held] { held->RightButtonPressed(true); });
+  ui.rightBtn->whenReleased([held] { held->RightButtonPressed(false); });
+  ButtonController* m = &modes;
+  ui.tiltBtn->get<UiButton>()->whenClicked([m] { m->TiltButtonClick(); });
+  ui.touchBtn->get<UiButton>()->whenClicked([m] { m->TouchButtonClick(); });
+  ui.wheelingBtn->get<UiButton>()->whenClicked([m] { m->OneWheelingFunc(); });
+  if (tiltControl* steering = bike.get<tiltControl>()) {
+    steering->rightLeftControl = &steeringButtons;
+    steering->sal = ui.sensitivitySlider;
+    ui.sensitivitySlider->whenChanged([steering](float) { steering->changeSliderFtn(); });
+  }
 
   // --- The level, last: its creation switches the player on and starts the music ---
   LevelController& level = engine.createObject("LevelController").add<LevelController>();

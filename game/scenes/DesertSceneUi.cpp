@@ -197,23 +197,25 @@ void buildHud(Engine& engine, RaceUi& ui) {
       &UiFactory::button(hud, "wheelingBtn", UiPlacement::at(anchor::kBottomLeft, {296, -150}, {120, 120}),
                          "WHEELIE", 22)
            .object();
+  // The two steering modes share a place: the button shown switches to the other mode.
   ui.tiltBtn = &UiFactory::button(hud, "tiltBtn",
-                                  UiPlacement::at(anchor::kBottomRight, {-24, -150}, {120, 56}), "TILT", 26)
+                                  UiPlacement::at(anchor::kBottomRight, {-24, -160}, {150, 64}), "TILT", 28)
                     .object();
   ui.touchBtn =
-      &UiFactory::button(hud, "touchBtn", UiPlacement::at(anchor::kBottomRight, {-24, -90}, {120, 56}),
-                         "BUTTONS", 22)
+      &UiFactory::button(hud, "touchBtn", UiPlacement::at(anchor::kBottomRight, {-24, -160}, {150, 64}),
+                         "BUTTONS", 24)
            .object();
+  ui.touchBtn->setActive(false);
   SceneObject& steering =
       UiFactory::panel(hud, "rightLeftControl", UiPlacement::band(1.0f, -20, 130)).object();
   steering.get<UiPanel>()->setColour(Vec4(0.0f));
   steering.get<UiPanel>()->look().borderWidth = 0.0f;
   steering.get<UiPanel>()->look().shadow = false;
   steering.get<UiPanel>()->setCatchesPointer(false);
-  UiFactory::button(steering, "leftBtn", UiPlacement::at(anchor::kBottomCentre, {-250, 0}, {150, 110}), "<",
-                    60);
-  UiFactory::button(steering, "rightBtn", UiPlacement::at(anchor::kBottomCentre, {250, 0}, {150, 110}), ">",
-                    60);
+  ui.leftBtn = &UiFactory::button(steering, "leftBtn",
+                                  UiPlacement::at(anchor::kBottomCentre, {-250, 0}, {150, 110}), "<", 60);
+  ui.rightBtn = &UiFactory::button(steering, "rightBtn",
+                                   UiPlacement::at(anchor::kBottomCentre, {250, 0}, {150, 110}), ">", 60);
   ui.rightLeftControl = &steering;
 
   for (int level = 1; level <= 30; ++level) {
@@ -236,9 +238,15 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   ui.pausePanel = &modal(root, "pausePanel", {460, 520}, {-260, 0});
   SceneObject& pause = frameOf(*ui.pausePanel);
   title(pause, "pauseTitle", "PAUSED", 30, 64, kGold);
-  ui.resumeBtn = &bigButton(pause, "resumeBtn", "RESUME", 160, kGreen);
-  ui.restartBtn = &bigButton(pause, "restartBtn", "RESTART", 270, palette::kSunOrange);
-  ui.menuBtn = &bigButton(pause, "menuBtn", "MENU", 380, palette::kDesertRed);
+  ui.resumeBtn = &bigButton(pause, "resumeBtn", "RESUME", 130, kGreen);
+  ui.restartBtn = &bigButton(pause, "restartBtn", "RESTART", 230, palette::kSunOrange);
+  ui.menuBtn = &bigButton(pause, "menuBtn", "MENU", 330, palette::kDesertRed);
+  UiFactory::text(pause, "sensitivityLabel", UiPlacement::at(anchor::kTopCentre, {0, 430}, {360, 36}),
+                  "TILT SENSITIVITY", 26)
+      .setColour(palette::kSand);
+  ui.sensitivitySlider =
+      &UiFactory::slider(pause, "sensitivitySlider", UiPlacement::at(anchor::kTopCentre, {0, 472}, {360, 40}),
+                         0.002f, 0.012f, 0.0055f);
 
   UiPanel& stats = plate(root, "statsPanel", UiPlacement::at(anchor::kCentre, {260, 0}, {460, 520}), kWindow);
   ui.statsPanel = &stats.object();

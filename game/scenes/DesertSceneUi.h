@@ -42,6 +42,8 @@ struct RaceUi {
   SceneObject* tiltBtn = nullptr;
   SceneObject* touchBtn = nullptr;
   SceneObject* rightLeftControl = nullptr;
+  UiButton* leftBtn = nullptr;
+  UiButton* rightBtn = nullptr;
   SceneObject* warningImg = nullptr;
   std::vector<SceneObject*> levelWiseNotify;
 
@@ -50,6 +52,7 @@ struct RaceUi {
   UiButton* resumeBtn = nullptr;
   UiButton* restartBtn = nullptr;
   UiButton* menuBtn = nullptr;
+  UiSlider* sensitivitySlider = nullptr; // tilt steering's sensitivity
   SceneObject* statsPanel = nullptr;
   UiText* distance = nullptr;
   UiText* enemyHit = nullptr;
