@@ -185,7 +185,9 @@ TEST(Rider, AHeldTouchStartsOneAttackUntilReArmed) {
     t.race.frames(1);
     if (t.r.isAttacking && !was) ++started;
     was = t.r.isAttacking;
-    if (i == 50) EXPECT_EQ(started, 1);
+    if (i == 50) {
+      EXPECT_EQ(started, 1);
+    }
   }
   EXPECT_EQ(started, 3); // at 0, 1 and 2 s
 }

@@ -154,10 +154,11 @@ TEST_P(Tilt, OnlyBeyondTheDeadBandSteers) {
   s.place(none, none);
   s.race.frames(1);
   const float moved = s.bike().x - kStartX;
-  if (GetParam().move == 0.0f)
+  if (GetParam().move == 0.0f) {
     EXPECT_NEAR(moved, 0.0f, 1e-6f);
-  else
+  } else {
     EXPECT_GT(moved * GetParam().move, 0.0f);
+  }
   s.race.engine.services().input = nullptr;
 }
 
