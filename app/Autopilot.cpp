@@ -52,8 +52,15 @@ void Autopilot::beforeFrame() {
     return;
   }
   if (mode != GameMode::Idle || !handleArrow::start) return;
-  SceneObject* bike = session_.engine().findWithTag("Player");
-  if (!bike) return;
+  // The bike lives as long as its scene, so it is found once per load (a tag search walks the
+  // whole scene).
+  Engine& engine = session_.engine();
+  if (sceneLoad_ != engine.sceneLoadCount() || !bike_) {
+    sceneLoad_ = engine.sceneLoadCount();
+    bike_ = engine.findWithTag("Player");
+  }
+  SceneObject* bike = bike_;
+  if (!bike || !bike->activeInHierarchy()) return;
   const Vec3 p = bike->transform().position();
   // A rider glances ahead a few times a second, not every frame.
   if (lookCountdown_-- <= 0) {

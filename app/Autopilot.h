@@ -6,8 +6,13 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+namespace dr {
+class SceneObject;
+}
 
 namespace dr::app {
 
@@ -37,6 +42,8 @@ private:
   void finish();
 
   GameSession& session_;
+  SceneObject* bike_ = nullptr; // the player's bike in the scene of load number sceneLoad_
+  std::uint64_t sceneLoad_ = 0;
   std::vector<Seen> threats_; // this frame's obstacles ahead
   std::vector<Vec3> rivals_;  // this frame's rival riders
   float targetX_ = 2.8f;
