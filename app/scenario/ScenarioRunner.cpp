@@ -63,7 +63,12 @@ public:
       return;
     }
     if (c.name == "autopilot") {
-      session_.autopilot().enabled = a[0] == "on";
+      // next / restart: ride, and press that button when the race is over.
+      Autopilot& pilot = session_.autopilot();
+      pilot.enabled = a[0] != "off";
+      pilot.atTheEnd = a[0] == "next"      ? Autopilot::AtTheEnd::Next
+                       : a[0] == "restart" ? Autopilot::AtTheEnd::Restart
+                                           : Autopilot::AtTheEnd::Stop;
       return;
     }
     if (c.name == "set") return set(a[0], a[1]);

@@ -117,7 +117,9 @@ std::optional<std::string> checkCommand(const ScriptCommand& c, bool first) {
   if (it == signatures().end()) return "unknown command \"" + c.name + "\"";
   if (auto e = checkShape(it->second.shape, c.args)) return c.name + " " + *e;
   if (c.name == "profile" && !first) return "profile must be the first command";
-  if (c.name == "autopilot" && c.args[0] != "on" && c.args[0] != "off") return "autopilot takes on or off";
+  if (c.name == "autopilot" && c.args[0] != "on" && c.args[0] != "off" && c.args[0] != "next" &&
+      c.args[0] != "restart")
+    return "autopilot takes on, off, next or restart";
   if (c.name == "touch") {
     const std::string& p = c.args[2];
     if (p != "began" && p != "moved" && p != "stationary" && p != "ended")

@@ -28,7 +28,7 @@ TEST(ScriptParser, MalformedLinesReportTheirLineNumber) {
       {"expect store.cash < \"a\"\n", 1, "needs a number"},
       {"until store.cash == 3 timeout\n", 1, "timeout"},
       {"touch 10 20 pressed\n", 1, "touch phase"},
-      {"autopilot maybe\n", 1, "on or off"},
+      {"autopilot maybe\n", 1, "on, off, next or restart"},
       {"teleport bikeParent 1 2\n", 1, "argument"},
       {"press \"half\n", 1, "unclosed quote"},
   };
