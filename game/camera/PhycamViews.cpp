@@ -108,9 +108,10 @@ void PhycamViews::onStart() {
   script = object().get<camFollow>();
   heavyBikeScript = bikeOf(player ? player : parentBike);
   childPlayer = activeRiderOf(player ? player : parentBike);
-  if (childPlayer) {
-    if (Transform* l = childPlayer->transform().find("Bone01/leftCube")) leftCam = &l->object();
-    if (Transform* r = childPlayer->transform().find("Bone01/Cube")) rightCam = &r->object();
+  // The mounts sit on the rider's "Bone01", wherever the rig nests it.
+  if (Transform* bones = childPlayer ? childPlayer->transform().findDeep("Bone01") : nullptr) {
+    if (Transform* l = bones->find("leftCube")) leftCam = &l->object();
+    if (Transform* r = bones->find("Cube")) rightCam = &r->object();
   }
   if (leftCam) leftCam->setActive(false);
   if (rightCam) rightCam->setActive(false);

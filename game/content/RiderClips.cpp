@@ -57,9 +57,9 @@ std::vector<Move> movesFor(std::string_view name) {
   if (name == "brake")
     return {{"biker-v3", Channel::Rotation, z, {20, 0, 0}, {15, 0, 0}},
             {"", Channel::Rotation, z, {4, 0, 0}, z}};
-  if (name == "punch") return {{"Bone01/leftCube", Channel::Rotation, z, {0, 0, 80}, z}};
+  if (name == "punch") return {{"biker-v3/Bone01/leftArm", Channel::Rotation, z, {0, 0, 80}, z}};
   if (name == "kick" || name == "attack")
-    return {{"Bone01/Cube", Channel::Rotation, z, {0, 0, -80}, z},
+    return {{"biker-v3/Bone01/rightArm", Channel::Rotation, z, {0, 0, -80}, z},
             {"leg", Channel::Rotation, z, {0, 0, -60}, z}};
   if (name == "death") return {{"biker-v3", Channel::Rotation, z, {40, 0, 60}, {80, 0, 90}}};
   if (name == "survive")
@@ -76,10 +76,10 @@ std::vector<Move> movesFor(std::string_view name) {
             {"biker-v3", Channel::Rotation, z, {0, 180, 0}, {0, 360, 0}}};
   if (name == "stunt5")
     return {{"biker-v3", Channel::Position, {0, 0.85f, 0}, {0, 1.3f, 0.2f}, {0, 0.85f, 0}},
-            {"Bone01/Cube", Channel::Rotation, z, {0, 0, -120}, z},
-            {"Bone01/leftCube", Channel::Rotation, z, {0, 0, 120}, z}};
+            {"biker-v3/Bone01/rightArm", Channel::Rotation, z, {0, 0, -120}, z},
+            {"biker-v3/Bone01/leftArm", Channel::Rotation, z, {0, 0, 120}, z}};
   if (name == "bikejump") return {{"", Channel::Rotation, z, {-15, 0, 0}, z}};
-  if (name == "waveHand") return {{"Bone01/Cube", Channel::Rotation, z, {0, 0, -150}, z}};
+  if (name == "waveHand") return {{"biker-v3/Bone01/rightArm", Channel::Rotation, z, {0, 0, -150}, z}};
   if (name == "drift") return {{"", Channel::Rotation, z, {0, 25, 10}, z}};
   return {};
 }

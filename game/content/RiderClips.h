@@ -34,7 +34,7 @@ struct DesertStunt {
 };
 const DesertStunt& desertStuntFor(int oldStuntCount);
 
-// Adds the rig's clips, keyframed on its children ("biker-v3", "Bone01/Cube", ...).
+// Adds the rig's clips, keyframed on its children ("biker-v3", "biker-v3/Bone01/rightArm", ...).
 void addRiderClips(ClipPlayer& player, bool harley);
 
 } // namespace dr::game

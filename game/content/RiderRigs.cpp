@@ -100,8 +100,12 @@ void riderBody(SceneObject& rig, bool harley, const std::string& shirt) {
                         {"box", "seat", {0, -0.05f, 0}, {0, 0, 0}, {0.36f * girth, 0.2f, 0.3f}}});
   if (harley) node(rig, "biker_fat-01");
   SceneObject& bones = node(body, "Bone01", {0.0f, 0.45f, 0.1f});
-  SceneObject& right = node(bones, "Cube", {0.24f * girth, 0, 0});
-  SceneObject& left = node(bones, "leftCube", {-0.24f * girth, 0, 0});
+  // "Cube" and "leftCube" are the side-view camera mounts the race camera hides and shows;
+  // the arms are separate so that hiding a mount never takes an arm with it.
+  node(bones, "Cube", {0.3f * girth, 0.1f, 0});
+  node(bones, "leftCube", {-0.3f * girth, 0.1f, 0});
+  SceneObject& right = node(bones, "rightArm", {0.24f * girth, 0, 0});
+  SceneObject& left = node(bones, "leftArm", {-0.24f * girth, 0, 0});
   addVisualParts(right, {{"box", "seat", {0.05f, -0.1f, 0.2f}, {-60, 0, 0}, {0.1f, 0.1f, 0.45f}}});
   addVisualParts(left, {{"box", "seat", {-0.05f, -0.1f, 0.2f}, {-60, 0, 0}, {0.1f, 0.1f, 0.45f}}});
   SceneObject& hips = node(rig, "Bip01", {0.0f, 0.85f, 0.0f});

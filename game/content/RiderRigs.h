@@ -1,10 +1,11 @@
 #pragma once
 // The two rider rigs on the player's bike, built from unit meshes: "tallguy" (heavy bike) and
-// "fatguy" (Harley). Each rig holds the rider "biker-v3" with its arms "Bone01/Cube" (right) and
-// "Bone01/leftCube" (left), the weapon mounts under "Bip01/Bip01 Pelvis/Bip01 Spine/...", the bike
-// body ("bike_crb" or "bike_body"), the wheels "WheelFL" and "WheelRL", the blob shadows "shadow"
-// and "shadowLevelClear", two nitro flames, the engine and wind loops and the attack ray origins.
-// The rider's shirt and the bike's paint are materials "shirt1" … "shirt10" and
+// "fatguy" (Harley). Each rig holds the rider "biker-v3" with its arms "Bone01/rightArm" and
+// "Bone01/leftArm" and the side-view camera mounts "Bone01/Cube" and "Bone01/leftCube", the weapon mounts
+// under "Bip01/Bip01 Pelvis/Bip01 Spine/...", the bike body ("bike_crb" or "bike_body"), the wheels "WheelFL"
+// and "WheelRL", the blob shadows "shadow" and "shadowLevelClear", two nitro flames, the engine and wind
+// loops and the attack ray origins. The rider's shirt and the bike's paint are materials "shirt1" … "shirt10"
+// and
 // "<prefix><colour>" (for example "heavyred"), each with a procedural texture.
 
 #include <string>
