@@ -115,7 +115,7 @@ public:
   SceneObject* ragdoll = nullptr;
   SceneObject* ragdoll_rigid = nullptr;
 
-  // --- Operations (Part 2.3) ---
+  // --- Operations ---
   void starting();
   void soundOn();
   void dressCode();
