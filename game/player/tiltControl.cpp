@@ -220,6 +220,20 @@ void tiltControl::stepRight(float k) {
   z_position = p.x;
 }
 
+void tiltControl::stepRightWithin(float k) {
+  if (targetX() < kMaxX)
+    stepRight(k);
+  else
+    setX(kMaxX);
+}
+
+void tiltControl::stepLeftWithin(float k) {
+  if (targetX() > kMinX)
+    stepLeft(k);
+  else
+    setX(kMinX);
+}
+
 void tiltControl::setX(float v) {
   if (parentPlayer) {
     Vec3 p = parentPlayer->position();
@@ -306,30 +320,19 @@ void tiltControl::LeftTouchControlFunc() {
 
 void tiltControl::RightBtnControlFunc() {
   const float t = tiltSpeed;
-  const auto freeStep = [&] {
-    if (targetX() < kMaxX)
-      stepRight(t);
-    else
-      setX(kMaxX);
-  };
+  const auto freeStep = [&] { stepRightWithin(t); };
   if (alongside(rightBike)) {
     const float d = dx(rightBike);
     if (d <= -0.57f || d > 0.0f) freeStep();
     if (d <= -0.45f || d > 0.0f) {
       freeStep(); // a clear right rival gives a second step
     } else if (d > -0.2f && d < 0.0f) {
-      if (targetX() > kMinX)
-        stepLeft(t + 0.0005f);
-      else
-        setX(kMinX);
+      stepLeftWithin(t + 0.0005f);
     }
   } else if (alongside(leftBike) && dx(leftBike) >= -0.44f && dx(leftBike) <= 0.185f) {
     const float d = dx(leftBike);
     if (d > -0.3f && d < 0.0f) {
-      if (targetX() > kMinX)
-        stepLeft(t);
-      else
-        setX(kMinX);
+      stepLeftWithin(t);
     }
   } else {
     freeStep();
@@ -342,35 +345,20 @@ void tiltControl::RightTouchControlFunc() {
   if (alongside(rightBike)) {
     const float d = dx(rightBike);
     if (d < -0.55f || d > 0.0f) {
-      if (targetX() < kMaxX)
-        stepRight(t);
-      else
-        setX(kMaxX);
+      stepRightWithin(t);
     }
     if (d < -0.45f || d > 0.0f) {
-      if (targetX() < kMaxX)
-        stepRight(t - 0.0005f);
-      else
-        setX(kMaxX);
+      stepRightWithin(t - 0.0005f);
     } else if (d > -0.2f && d < 0.0f) {
-      if (targetX() > kMinX)
-        stepLeft(t + 0.0005f);
-      else
-        setX(kMinX);
+      stepLeftWithin(t + 0.0005f);
     }
   } else if (alongside(leftBike) && dx(leftBike) >= -0.44f && dx(leftBike) <= 0.185f) {
     const float d = dx(leftBike);
     if (d > -0.3f && d < 0.0f) {
-      if (targetX() > kMinX)
-        stepLeft(t);
-      else
-        setX(kMinX);
+      stepLeftWithin(t);
     }
   } else {
-    if (targetX() < kMaxX)
-      stepRight(t);
-    else
-      setX(kMaxX);
+    stepRightWithin(t);
   }
   if (targetX() <= kMinX) setX(kMinX);
 }

@@ -103,6 +103,9 @@ private:
   void leanRight();
   void stepLeft(float k);
   void stepRight(float k);
+  // A step while short of the edge, else snapped onto it.
+  void stepLeftWithin(float k);
+  void stepRightWithin(float k);
   void setX(float v);
   float targetX() const;
   void parkRivals(float leftX, float rightX);
