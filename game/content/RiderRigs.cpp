@@ -106,8 +106,8 @@ void riderBody(SceneObject& rig, bool harley, const std::string& shirt) {
   node(bones, "leftCube", {-0.3f * girth, 0.1f, 0});
   SceneObject& right = node(bones, "rightArm", {0.24f * girth, 0, 0});
   SceneObject& left = node(bones, "leftArm", {-0.24f * girth, 0, 0});
-  addVisualParts(right, {{"box", "seat", {0.05f, -0.1f, 0.2f}, {-60, 0, 0}, {0.1f, 0.1f, 0.45f}}});
-  addVisualParts(left, {{"box", "seat", {-0.05f, -0.1f, 0.2f}, {-60, 0, 0}, {0.1f, 0.1f, 0.45f}}});
+  addVisualParts(right, {{"box", "seat", {0.05f, -0.12f, 0.22f}, {40, 0, 0}, {0.1f, 0.1f, 0.5f}}});
+  addVisualParts(left, {{"box", "seat", {-0.05f, -0.12f, 0.22f}, {40, 0, 0}, {0.1f, 0.1f, 0.5f}}});
   SceneObject& hips = node(rig, "Bip01", {0.0f, 0.85f, 0.0f});
   SceneObject& pelvis = node(hips, "Bip01 Pelvis");
   SceneObject& spine = node(pelvis, "Bip01 Spine");
