@@ -1,6 +1,7 @@
 #include "app/scenario/StateDump.h"
 
 #include "app/scenario/StatePaths.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/UiLayout.h"
 
 #include <cstdio>
@@ -78,6 +79,7 @@ nlohmann::json dumpState(GameSession& session) {
     obj["layer"] = o->layer();
     obj["position"] = vec(o->transform().position());
     obj["rotation"] = vec(o->transform().eulerAngles());
+    if (const RigidBody* body = o->get<RigidBody>()) obj["velocity"] = vec(body->velocity());
     nlohmann::json comps = nlohmann::json::object();
     for (const auto& c : o->components()) {
       nlohmann::json fields = nlohmann::json::object();
