@@ -1,6 +1,7 @@
 #include "game/player/RightLeftBtnControls.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 
 namespace dr::game {
 
@@ -18,6 +19,20 @@ void RightLeftBtnControls::inspect(Inspector& in) {
 
 void RightLeftBtnControls::RightButtonPressed(bool buttonState) { rightClick = buttonState; }
 void RightLeftBtnControls::LeftButtonPressed(bool buttonState) { leftClick = buttonState; }
+
+void RightLeftBtnControls::onFrame() {
+  const Input* input = engine().services().input;
+  if (!input) return;
+  // Edges only, so that a key and the mouse on the button do not fight over a held state.
+  for (Key k : {Key::Left, Key::A}) {
+    if (input->keyWentDown(k)) LeftButtonPressed(true);
+    if (input->keyWentUp(k)) LeftButtonPressed(false);
+  }
+  for (Key k : {Key::Right, Key::D}) {
+    if (input->keyWentDown(k)) RightButtonPressed(true);
+    if (input->keyWentUp(k)) RightButtonPressed(false);
+  }
+}
 
 void RightLeftBtnControls::onCreate() {
   if (instance && instance != this) {

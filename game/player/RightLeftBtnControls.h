@@ -1,7 +1,8 @@
 #pragma once
 // The state of the two on-screen steering buttons: held or not. One per race scene, published as
 // `instance` on creation; a second one destroys its own object. The buttons' press and release
-// are bound to RightButtonPressed / LeftButtonPressed by the scene.
+// are bound to RightButtonPressed / LeftButtonPressed by the scene. On a keyboard the arrows and
+// A / D press and release them too.
 // Class-level fields: one copy per application run; start values are in describeClass.
 
 #include "engine/core/Component.h"
@@ -30,6 +31,7 @@ public:
 protected:
   void onCreate() override;
   void onDestroy() override;
+  void onFrame() override;
 };
 
 } // namespace dr::game
