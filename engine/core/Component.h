@@ -92,6 +92,7 @@ private:
   bool started_ = false;
   bool destroyed_ = false;
   bool enableNotified_ = false; // onEnable delivered and not yet matched by onDisable
+  bool live_ = false;           // created, enabled, not destroyed, on an active object: the frame loop's test
 };
 
 // Delivers contact callbacks; the physics layer's way in without widening Component's interface.

@@ -52,6 +52,7 @@ void Engine::destroyTree(SceneObject& o) {
       notifyDisabled(*c);
       if (c->created_) c->onDestroy();
       c->destroyed_ = true;
+      c->live_ = false;
       calls_.cancelAll(c.get());
       routines_.stopAll(c.get());
     }
@@ -141,6 +142,11 @@ std::size_t Engine::objectCount() const {
 
 // --- Components ---
 
+void Engine::refreshLive(Component& c) {
+  const SceneObject& o = c.object();
+  c.live_ = c.created_ && c.enabled_ && !c.destroyed_ && o.activeInHierarchy() && !o.destroyed();
+}
+
 void Engine::componentAttached(Component& c) {
   components_.push_back(&c);
   if (buildDepth_ > 0)
@@ -152,6 +158,7 @@ void Engine::componentAttached(Component& c) {
 void Engine::createComponent(Component& c) {
   if (c.created_ || c.destroyed_) return;
   c.created_ = true;
+  refreshLive(c);
   awaitingStart_.push_back(&c);
   c.onCreate();
   if (c.enabled_ && !c.destroyed_ && c.object().activeInHierarchy()) notifyEnabled(c);
@@ -172,6 +179,7 @@ void Engine::notifyDisabled(Component& c) {
 void Engine::setComponentEnabled(Component& c, bool on) {
   if (c.enabled_ == on) return;
   c.enabled_ = on;
+  refreshLive(c);
   if (!c.created_ || c.destroyed_ || !c.object().activeInHierarchy()) return;
   if (on)
     notifyEnabled(c);
@@ -184,6 +192,7 @@ void Engine::objectActiveChanged(SceneObject& o) {
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     if (c.destroyed_) continue;
+    refreshLive(c);
     if (o.activeInHierarchy()) {
       if (!c.created_) {
         if (buildDepth_ == 0) createComponent(c);
@@ -283,10 +292,10 @@ void Engine::performSceneLoad(const std::string& name) {
 
 template <class F> void Engine::forEachLive(F&& f) {
   // Components added during the pass are reached too, but they have not started, so frame
-  // callbacks skip them until the next frame. A destroyed object's components are all marked.
+  // callbacks skip them until the next frame. `live_` follows every change of the four conditions.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c->created_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) f(*c);
+    if (c->live_) f(*c);
   }
 }
 

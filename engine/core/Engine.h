@@ -144,6 +144,7 @@ public:
 
 private:
   void createComponent(Component& c);
+  static void refreshLive(Component& c);
   void startAwaiting();
   void notifyEnabled(Component& c);
   void notifyDisabled(Component& c);

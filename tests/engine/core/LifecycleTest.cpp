@@ -156,3 +156,32 @@ TEST(Lifecycle, AppPauseReachesActiveComponents) {
   engine.sendAppPause(false);
   EXPECT_EQ(log, (Trace{"p.pause", "p.resume"}));
 }
+
+TEST(Lifecycle, FrameCallbacksFollowEveryActivityChange) {
+  Engine engine;
+  SceneObject& parent = engine.createObject("parent");
+  SceneObject& child = engine.createObject("child", &parent);
+  Probe& p = child.add<Probe>(nullptr);
+  int expected = 0;
+  const auto run = [&](bool counts) {
+    engine.runFrames(2);
+    expected += counts ? 2 : 0;
+    EXPECT_EQ(p.frames, expected);
+  };
+  run(true);
+  parent.setActive(false);
+  run(false);
+  parent.setActive(true);
+  run(true);
+  p.setEnabled(false);
+  run(false);
+  p.setEnabled(true);
+  child.transform().setParent(nullptr);
+  parent.setActive(false);
+  run(true); // no longer under the inactive parent
+  child.transform().setParent(&parent.transform());
+  run(false);
+  parent.setActive(true);
+  engine.destroy(child);
+  run(false);
+}
