@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dr;
 using dr::test::Probe;
 using Trace = std::vector<std::string>;
@@ -161,12 +163,13 @@ TEST(Lifecycle, FrameCallbacksFollowEveryActivityChange) {
   Engine engine;
   SceneObject& parent = engine.createObject("parent");
   SceneObject& child = engine.createObject("child", &parent);
-  Probe& p = child.add<Probe>(nullptr);
+  Trace log; // outlives the probe, which the last step destroys
+  Probe& p = child.add<Probe>(&log);
   int expected = 0;
   const auto run = [&](bool counts) {
     engine.runFrames(2);
     expected += counts ? 2 : 0;
-    EXPECT_EQ(p.frames, expected);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p.frame"), expected);
   };
   run(true);
   parent.setActive(false);
