@@ -24,7 +24,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   wait $game
 ' "$game" "$work"
 
-honks=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print([o for o in d["objects"] if o["name"]=="showcase"][0]["components"]["ShowcaseDriver"]["honks"])' "$work/state.json")
+honks=$(grep -o '"honks": [0-9]*' "$work/state.json" | grep -o '[0-9]*$' || echo 0)
 shots=$(ls "$work/Pictures"/dustriders-*.png 2>/dev/null | wc -l)
 echo "honks=$honks screenshots=$shots"
 [ "$honks" -eq 2 ] || { echo "expected the key and the click to honk twice"; exit 1; }
