@@ -15,7 +15,6 @@ int runGame(const AppOptions& options) {
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();
-  if (!store.openReport().empty()) std::fprintf(stderr, "dustriders: %s\n", store.openReport().c_str());
 
   if (!options.scene.empty() && !session.engine().loadScene(options.scene)) {
     std::fprintf(stderr, "dustriders: no scene named \"%s\"\n", options.scene.c_str());
@@ -28,12 +27,7 @@ int runGame(const AppOptions& options) {
   std::printf("dustriders: ran %llu frames (%.2f s of game time), profile %s\n",
               static_cast<unsigned long long>(engine.time().frameCount()), engine.time().gameTime(),
               store.isPersistent() ? store.path().c_str() : "in memory");
-  if (!options.dump.empty()) writeStateDump(session, options.dump);
-  if (!exitSaver.finish(store)) {
-    std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store.lastError().c_str());
-    return 1;
-  }
-  return 0;
+  return session.leave(exitSaver, options.dump) ? 0 : 1;
 }
 
 } // namespace dr::app

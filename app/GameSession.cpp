@@ -1,11 +1,15 @@
 #include "app/GameSession.h"
 
 #include "app/Autopilot.h"
+#include "app/scenario/StateDump.h"
+#include "engine/platform/ExitSaver.h"
 
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
 #include "game/core/GameClasses.h"
 #include "game/scenes/GameScenes.h"
+
+#include <cstdio>
 
 namespace dr::app {
 
@@ -39,7 +43,10 @@ GameSession::GameSession(const SessionOptions& options) {
   ui_ = std::make_unique<UiSystem>(*engine_);
   game::registerGameScenes(*engine_);
   autopilot_ = std::make_unique<Autopilot>(*this);
-  if (!store_->openReport().empty()) engine_->log().warning(store_->openReport());
+  if (!store_->openReport().empty()) {
+    std::fprintf(stderr, "dustriders: %s\n", store_->openReport().c_str());
+    engine_->log().warning(store_->openReport());
+  }
 }
 
 void GameSession::setAudioOutput(AudioOutput& output) {
@@ -70,6 +77,13 @@ void GameSession::runLiveFrame() {
 void GameSession::runFrame() {
   beginInputFrame();
   runLiveFrame();
+}
+
+bool GameSession::leave(ExitSaver& saver, const std::string& dumpPath) {
+  if (!dumpPath.empty()) writeStateDump(*this, dumpPath);
+  if (saver.finish(*store_)) return true;
+  std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store_->lastError().c_str());
+  return false;
 }
 
 GameSession::~GameSession() {

@@ -23,8 +23,9 @@
 #include <vector>
 
 namespace dr {
+class ExitSaver;
 class FixedClock;
-}
+} // namespace dr
 
 namespace dr::app {
 
@@ -72,6 +73,10 @@ public:
   Autopilot& autopilot() { return *autopilot_; }
 
   void seed(std::uint32_t seed) { engine_->seed(seed); }
+
+  // Leaving the game: writes the state dump when `dumpPath` is set, then saves the profile through
+  // `saver`. False (and a line on stderr) when the profile could not be saved.
+  bool leave(ExitSaver& saver, const std::string& dumpPath);
 
   // Scripted input is applied at the start of the next frame, after the last frame's edges are
   // cleared, so a tap is seen in exactly one frame.

@@ -42,7 +42,6 @@ int runHeadlessRace(const AppOptions& options) {
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();
-  if (!store.openReport().empty()) std::fprintf(stderr, "dustriders: %s\n", store.openReport().c_str());
 
   if (options.level > 0) store.setInt(game::keys::levels, options.level);
   const int level = game::selectedLevel(store);
@@ -86,12 +85,7 @@ int runHeadlessRace(const AppOptions& options) {
   std::printf("rivals down   %d\n", game::endlessmodeGraphics::crashedOpponent);
   std::printf("coins         %d\n", game::heavyBikeTurns::coins);
 
-  if (!options.dump.empty()) writeStateDump(session, options.dump);
-  if (!exitSaver.finish(store)) {
-    std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store.lastError().c_str());
-    return 1;
-  }
-  return 0;
+  return session.leave(exitSaver, options.dump) ? 0 : 1;
 }
 
 } // namespace dr::app

@@ -124,8 +124,6 @@ int runWindowed(const AppOptions& options) {
   sessionOptions.profile = options.profile;
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
-  if (!session.store().openReport().empty())
-    std::fprintf(stderr, "dustriders: %s\n", session.store().openReport().c_str());
   session.attachRenderer(*renderer);
 
   if (!screenshotMode) {
@@ -219,15 +217,10 @@ int runWindowed(const AppOptions& options) {
     }
   }
 
-  if (!options.dump.empty()) writeStateDump(session, options.dump);
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
-  if (!exitSaver.finish(session.store())) {
-    std::fprintf(stderr, "dustriders: could not save the profile: %s\n", session.store().lastError().c_str());
-    return 1;
-  }
-  return exitCode;
+  return session.leave(exitSaver, options.dump) ? exitCode : 1;
 }
 
 } // namespace dr::app
