@@ -103,26 +103,34 @@ void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts) {
 }
 
 void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX) {
+  // The ground comes in equal pieces so that the renderer culls what is behind or beyond the fog,
+  // and draws the rest as one batch of one mesh. 112 units hold whole dash and kerb patterns, so
+  // the pieces join without a seam.
+  constexpr float kPiece = 112.0f;
   RenderAssets* assets = engine.services().renderAssets;
-  const float length = zEnd - zStart;
-  SceneObject& road = engine.createObject("roadSurface", &parent);
-  road.transform().setLocalPosition({centreX, 0.0f, zStart}); // the strip runs from its origin along +z
-  SceneObject& sand = engine.createObject("sand", &parent);
-  sand.transform().setLocalPosition({centreX, -0.02f, (zStart + zEnd) * 0.5f});
-  if (!assets || !assets->renderer()) return;
-  const std::string roadName = "road" + std::to_string(static_cast<int>(length));
-  road.add<MeshRenderer>(assets->mesh(roadName,
-                                      [length] {
-                                        RoadStripShape shape;
-                                        shape.length = length;
-                                        shape.width = 7.0f;
-                                        return MeshBuilder::roadStrip(shape);
-                                      }),
-                         namedMaterial(*assets, "white"));
-  const std::string sandName = "sand" + std::to_string(static_cast<int>(length));
-  sand.add<MeshRenderer>(
-      assets->mesh(sandName, [length] { return MeshBuilder::plane(600.0f, length, 40.0f); }),
-      namedMaterial(*assets, "sand"));
+  const bool visible = assets && assets->renderer();
+  const MeshId road = visible ? assets->mesh("roadPiece",
+                                             [] {
+                                               RoadStripShape shape;
+                                               shape.length = kPiece;
+                                               shape.width = 7.0f;
+                                               return MeshBuilder::roadStrip(shape);
+                                             })
+                              : MeshId{};
+  const MeshId sand =
+      visible ? assets->mesh("sandPiece", [] { return MeshBuilder::plane(600.0f, kPiece, 40.0f); })
+              : MeshId{};
+  const MaterialId white = visible ? namedMaterial(*assets, "white") : MaterialId{};
+  const MaterialId sandMaterial = visible ? namedMaterial(*assets, "sand") : MaterialId{};
+  for (float z = zStart; z < zEnd; z += kPiece) {
+    SceneObject& piece = engine.createObject("roadSurface", &parent);
+    piece.transform().setLocalPosition({centreX, 0.0f, z}); // a strip runs from its origin along +z
+    SceneObject& ground = engine.createObject("sand", &parent);
+    ground.transform().setLocalPosition({centreX, -0.02f, z + kPiece * 0.5f});
+    if (!visible) continue;
+    piece.add<MeshRenderer>(road, white);
+    ground.add<MeshRenderer>(sand, sandMaterial);
+  }
 }
 
 // "blue" -> the "paintBlue" recipe; unknown colours are the free yellow.
