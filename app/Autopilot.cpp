@@ -1,9 +1,9 @@
 #include "app/Autopilot.h"
 
 #include "app/GameSession.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
-#include "game/player/handleArrow.h"
+#include "game/core/RaceState.h"
 #include "game/race/endlessmodeGraphics.h"
 
 #include <cmath>
@@ -41,7 +41,7 @@ void Autopilot::hold(const char* button, bool down) {
 
 void Autopilot::beforeFrame() {
   using namespace dr::game;
-  const std::string& mode = endlessmodeGraphics::gameMode;
+  const GameModeState& mode = shared::endlessmodeGraphics::gameMode;
   if (mode == GameMode::GameOver || mode == GameMode::LevelComplete) return finish();
   endWait_ = 0;
   if (mode == GameMode::Revival) {
@@ -51,7 +51,7 @@ void Autopilot::beforeFrame() {
       session_.ui().click("reviveBtn");
     return;
   }
-  if (mode != GameMode::Idle || !handleArrow::start) return;
+  if (mode != GameMode::Idle || !shared::handleArrow::start) return;
   // The bike lives as long as its scene, so it is found once per load (a tag search walks the
   // whole scene).
   Engine& engine = session_.engine();
@@ -130,7 +130,7 @@ void Autopilot::finish() {
   // Give the end panel a moment, as a player would.
   if (atTheEnd == AtTheEnd::Stop || ++endWait_ < 90) return;
   UiSystem& ui = session_.ui();
-  const bool won = game::endlessmodeGraphics::gameMode == game::GameMode::LevelComplete;
+  const bool won = game::shared::endlessmodeGraphics::gameMode == game::GameMode::LevelComplete;
   if (atTheEnd == AtTheEnd::Next && won)
     ui.click("nextBtn");
   else

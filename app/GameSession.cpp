@@ -6,7 +6,7 @@
 
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
-#include "game/core/GameClasses.h"
+#include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
 
 #include <cstdio>

@@ -4,10 +4,10 @@
 #include "app/GameSession.h"
 #include "app/scenario/StateDump.h"
 #include "engine/platform/ExitSaver.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/ProfileRules.h"
-#include "game/menu/bikeSelection.h"
+#include "game/core/RaceState.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/playerHealthBar.h"
@@ -20,16 +20,17 @@ namespace dr::app {
 namespace {
 
 bool raceOver() {
-  return game::endlessmodeGraphics::gameMode == game::GameMode::GameOver ||
-         game::endlessmodeGraphics::gameMode == game::GameMode::LevelComplete;
+  return game::shared::endlessmodeGraphics::gameMode == game::GameMode::GameOver ||
+         game::shared::endlessmodeGraphics::gameMode == game::GameMode::LevelComplete;
 }
 
 void progressLine(GameSession& session, int level) {
   const SceneObject* bike = session.engine().findWithTag("Player");
   const float z = bike ? bike->transform().position().z : 0.0f;
   std::fprintf(stderr, "\rlevel %2d  left %7.1f  %5.1f km/h  z %7.1f  cash %7d  %-13s", level,
-               game::playerHealthBar::Remainingdistance, game::heavyBikeTurns::speed_now * 7.5f, z,
-               session.store().getInt(game::keys::cash), game::endlessmodeGraphics::gameMode.c_str());
+               game::shared::playerHealthBar::Remainingdistance,
+               game::shared::heavyBikeTurns::speed_now * 7.5f, z, session.store().getInt(game::keys::cash),
+               game::shared::endlessmodeGraphics::gameMode.name().c_str());
   std::fflush(stderr);
 }
 
@@ -45,7 +46,7 @@ int runHeadlessRace(const AppOptions& options) {
 
   if (options.level > 0) store.setInt(game::keys::levels, options.level);
   const int level = game::selectedLevel(store);
-  game::bikeSelection::bikeCount = options.bike;
+  game::shared::bikeSelection::bikeCount = options.bike;
   const int cashBefore = store.getInt(game::keys::cash);
   if (!session.engine().loadScene("desert")) {
     std::fprintf(stderr, "dustriders: the race scene is missing from this build\n");
@@ -72,7 +73,7 @@ int runHeadlessRace(const AppOptions& options) {
 
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const double gameSeconds = session.engine().time().realTime();
-  const std::string& mode = game::endlessmodeGraphics::gameMode;
+  const game::GameModeState& mode = game::shared::endlessmodeGraphics::gameMode;
   std::printf("result        %s\n", mode == game::GameMode::LevelComplete ? "level complete"
                                     : mode == game::GameMode::GameOver    ? "game over"
                                                                           : "stopped");
@@ -82,8 +83,8 @@ int runHeadlessRace(const AppOptions& options) {
   const SceneObject* bike = session.engine().findWithTag("Player");
   std::printf("distance      %.1f\n", bike ? bike->transform().position().z + 900.0f : 0.0f);
   std::printf("cash earned   %d\n", store.getInt(game::keys::cash) - cashBefore);
-  std::printf("rivals down   %d\n", game::endlessmodeGraphics::crashedOpponent);
-  std::printf("coins         %d\n", game::heavyBikeTurns::coins);
+  std::printf("rivals down   %d\n", game::shared::endlessmodeGraphics::crashedOpponent);
+  std::printf("coins         %d\n", game::shared::heavyBikeTurns::coins);
 
   return session.leave(exitSaver, options.dump) ? 0 : 1;
 }

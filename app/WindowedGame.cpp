@@ -11,7 +11,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/ui/UiDrawer.h"
 #include "engine/ui/UiFontLoader.h"
-#include "game/menu/bikeSelection.h"
+#include "game/core/RaceState.h"
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -147,7 +147,7 @@ int runWindowed(const AppOptions& options) {
 
   session.autopilot().enabled = options.autopilot;
   if (options.level > 0) session.store().setInt("levels", options.level);
-  game::bikeSelection::bikeCount = options.bike;
+  game::shared::bikeSelection::bikeCount = options.bike;
   const bool hasRace = session.engine().scenes().has("desert");
   const std::string scene = !options.scene.empty() ? options.scene : hasRace ? "desert" : "showcase";
   if (!session.engine().loadScene(scene)) {

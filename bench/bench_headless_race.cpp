@@ -1,7 +1,7 @@
 // Simulated seconds per wall second of an autopilot race on level 1, headless, one core.
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/race/endlessmodeGraphics.h"
 
@@ -22,11 +22,13 @@ void autopilotRaceLevel1(benchmark::State& state) {
     session.runFrame();
     ++frames;
     // A finished race idles at time scale 0; ride it again instead.
-    const std::string& mode = dr::game::endlessmodeGraphics::gameMode;
-    if (mode == dr::game::GameMode::GameOver || mode == dr::game::GameMode::LevelComplete) session.engine().reloadScene();
+    const dr::game::GameModeState& mode = dr::game::shared::endlessmodeGraphics::gameMode;
+    if (mode == dr::game::GameMode::GameOver || mode == dr::game::GameMode::LevelComplete)
+      session.engine().reloadScene();
   }
   // Each frame is 1/60 s of the game's clock.
-  state.counters["simulated_s_per_s"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
+  state.counters["simulated_s_per_s"] =
+      benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(autopilotRaceLevel1)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

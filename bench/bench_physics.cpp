@@ -8,8 +8,8 @@
 #include "engine/physics/TriangleMeshCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/core/PhysicsLayers.h"
-#include "game/player/PlayerBikePrefab.h"
 #include "game/player/heavyBikeTurns.h"
+#include "game/scenes/PlayerBikePrefab.h"
 
 #include <benchmark/benchmark.h>
 

@@ -30,7 +30,10 @@ bool ClassRegistry::describe(const std::string& className, ClassFieldInspector& 
 namespace {
 struct Resetter : ClassFieldInspector {
   using ClassFieldInspector::field;
-  void field(std::string_view, FieldRef ref, FieldValue start) override { writeField(ref, start); }
+  // A read-only field is put back by its class's onReset.
+  void field(std::string_view, FieldRef ref, FieldValue start) override {
+    if (!isReadOnly(ref)) writeField(ref, start);
+  }
   void onReset(std::function<void()> fn) override { fn(); }
 };
 

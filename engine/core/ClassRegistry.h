@@ -17,6 +17,8 @@ public:
 
   // A class added twice keeps its first description.
   void add(std::string className, Describe describe);
+  // A class that names itself (kClassName) and describes its fields (describeClass).
+  template <class T> void add() { add(std::string(T::kClassName), &T::describeClass); }
   bool has(const std::string& className) const;
   std::vector<std::string> classNames() const;
 

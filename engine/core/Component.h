@@ -16,6 +16,7 @@
 //   cannot start on an inactive object.
 
 #include "engine/core/Contact.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Inspector.h"
 #include "engine/core/Routine.h"
 

@@ -18,7 +18,10 @@ static bool asNumber(const FieldValue& v, double& out) {
   return false;
 }
 
+bool isReadOnly(const FieldRef& ref) { return std::holds_alternative<const std::string*>(ref); }
+
 bool writeField(const FieldRef& ref, const FieldValue& value) {
+  if (isReadOnly(ref)) return false;
   if (auto* s = std::get_if<std::string*>(&ref)) {
     if (auto* text = std::get_if<std::string>(&value)) return **s = *text, true;
     return false;
@@ -48,6 +51,7 @@ static bool parseDouble(const std::string& text, double& out) {
 }
 
 bool writeFieldFromText(const FieldRef& ref, const std::string& text) {
+  if (isReadOnly(ref)) return false;
   if (std::holds_alternative<std::string*>(ref)) return writeField(ref, FieldValue{text});
   if (std::holds_alternative<bool*>(ref)) {
     if (text == "true" || text == "1") return writeField(ref, FieldValue{true});

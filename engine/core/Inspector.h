@@ -12,8 +12,9 @@
 
 namespace dr {
 
-// A reference to one inspectable field. The pointee is owned by the described object.
-using FieldRef = std::variant<bool*, int*, float*, double*, std::string*, Vec3*>;
+// A reference to one inspectable field. The pointee is owned by the described object. A text behind
+// `const std::string*` is read-only: its owner changes it only through its own rules.
+using FieldRef = std::variant<bool*, int*, float*, double*, std::string*, Vec3*, const std::string*>;
 
 // A value as scripts and dumps see it.
 using FieldValue = std::variant<bool, int, float, double, std::string, Vec3>;
@@ -22,7 +23,9 @@ using FieldValue = std::variant<bool, int, float, double, std::string, Vec3>;
 using Operation = std::function<void(const std::string& argument)>;
 
 FieldValue readField(const FieldRef& ref);
-// Converts `value` to the field's kind; false when it does not fit (a word into a number).
+bool isReadOnly(const FieldRef& ref);
+// Converts `value` to the field's kind; false when it does not fit (a word into a number) or the
+// field is read-only.
 bool writeField(const FieldRef& ref, const FieldValue& value);
 // Parses script text ("12", "0.5", "true", "Idle") into the field's kind.
 bool writeFieldFromText(const FieldRef& ref, const std::string& text);

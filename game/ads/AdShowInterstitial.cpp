@@ -16,9 +16,9 @@ void showMediumRectangle(Engine& engine) {
 } // namespace
 
 void AdShowInterstitial::inspect(Inspector& in) {
-  in.field("requests", &requests);
+  DR_FIELD(in, requests);
   in.operation("Show_Interstitial", [this](const std::string& arg) { Show_Interstitial(arg == "true"); });
-  in.operation("Show_Appopen", [this](const std::string&) { Show_Appopen(); });
+  DR_OPERATION(in, Show_Appopen);
 }
 
 void AdShowInterstitial::onCreate() {

@@ -18,7 +18,7 @@ public:
   static constexpr float kNoticeSeconds = 0.8f;  // real time before an interstitial
   static constexpr float kAppOpenSeconds = 1.5f; // real time the app-open notice stays
 
-  std::string_view className() const override { return "AdShowInterstitial"; }
+  DR_COMPONENT_NAME(AdShowInterstitial)
   void inspect(Inspector& in) override;
 
   SceneObject* adShowPanel = nullptr;     // notice before an interstitial

@@ -8,9 +8,9 @@
 namespace dr::game {
 
 void InAppReviewHandling::inspect(Inspector& in) {
-  in.field("requests", &requests);
-  in.field("completed", &completed);
-  in.operation("RateUsMan", [this](const std::string&) { RateUsMan(); });
+  DR_FIELD(in, requests);
+  DR_FIELD(in, completed);
+  DR_OPERATION(in, RateUsMan);
 }
 
 void InAppReviewHandling::onCreate() {

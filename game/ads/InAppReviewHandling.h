@@ -15,7 +15,7 @@ public:
     c.onReset([] { instance = nullptr; });
   }
 
-  std::string_view className() const override { return "InAppReviewHandling"; }
+  DR_COMPONENT_NAME(InAppReviewHandling)
   void inspect(Inspector& in) override;
 
   void RateUsMan();

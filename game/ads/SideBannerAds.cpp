@@ -6,10 +6,10 @@
 namespace dr::game {
 
 void SideBannerAds::inspect(Inspector& in) {
-  in.field("shown", &shown);
-  in.field("hidden", &hidden);
-  in.operation("ShowBannerMRECT", [this](const std::string&) { ShowBannerMRECT(); });
-  in.operation("HideBannerMRECT", [this](const std::string&) { HideBannerMRECT(); });
+  DR_FIELD(in, shown);
+  DR_FIELD(in, hidden);
+  DR_OPERATION(in, ShowBannerMRECT);
+  DR_OPERATION(in, HideBannerMRECT);
 }
 
 void SideBannerAds::onCreate() {

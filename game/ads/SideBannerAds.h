@@ -14,7 +14,7 @@ public:
     c.onReset([] { Instance = nullptr; });
   }
 
-  std::string_view className() const override { return "SideBannerAds"; }
+  DR_COMPONENT_NAME(SideBannerAds)
   void inspect(Inspector& in) override;
 
   void ShowBannerMRECT();

@@ -7,10 +7,10 @@
 namespace dr::game {
 
 void CameraSettings::inspect(Inspector& in) {
-  in.field("distance", &distance);
-  in.field("height", &height);
-  in.field("Angle", &Angle);
-  in.field("smooth", &smooth);
+  DR_FIELD(in, distance);
+  DR_FIELD(in, height);
+  DR_FIELD(in, Angle);
+  DR_FIELD(in, smooth);
 }
 
 void CameraSettings::onFrame() {

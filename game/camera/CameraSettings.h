@@ -9,7 +9,7 @@ namespace dr::game {
 
 class CameraSettings : public Component {
 public:
-  std::string_view className() const override { return "CameraSettings"; }
+  DR_COMPONENT_NAME(CameraSettings)
   void inspect(Inspector& in) override;
 
   SceneObject* target = nullptr;

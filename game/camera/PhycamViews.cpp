@@ -9,15 +9,13 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "game/camera/camFollow.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/ProfileRules.h"
-#include "game/menu/bikeSelection.h"
-#include "game/player/handleArrow.h"
+#include "game/core/RaceState.h"
+#include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/tiltControl.h"
-#include "game/race/RiderLookup.h"
-#include "game/race/endlessmodeGraphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,28 +59,28 @@ bool within(float v, float lo, float hi) { return v >= lo && v <= hi; }
 } // namespace
 
 void PhycamViews::inspect(Inspector& in) {
-  in.field("levelID", &levelID);
-  in.field("crash", &crash);
-  in.field("isdead", &isdead);
-  in.field("levelClear", &levelClear);
-  in.field("boostOn", &boostOn);
-  in.field("isSlowed", &isSlowed);
-  in.field("deathThroughFire", &deathThroughFire);
-  in.field("randomCameras", &randomCameras);
-  in.field("cameraSwitchTime", &cameraSwitchTime);
-  in.field("finishLocked", &finishLocked);
-  in.operation("changeCamView", [this](const std::string&) { changeCamView(); });
-  in.operation("startCameras", [this](const std::string&) { startCameras(); });
-  in.operation("SlowMotion", [this](const std::string&) { SlowMotion(); });
-  in.operation("adjustCam", [this](const std::string&) { adjustCam(); });
-  in.operation("closeTimerBundle", [this](const std::string&) { closeTimerBundle(); });
-  in.operation("oppoCrashCam", [this](const std::string&) { oppoCrashCam(); });
-  in.operation("showCockpitView", [this](const std::string&) { showCockpitView(); });
+  DR_FIELD(in, levelID);
+  DR_FIELD(in, crash);
+  DR_FIELD(in, isdead);
+  DR_FIELD(in, levelClear);
+  DR_FIELD(in, boostOn);
+  DR_FIELD(in, isSlowed);
+  DR_FIELD(in, deathThroughFire);
+  DR_FIELD(in, randomCameras);
+  DR_FIELD(in, cameraSwitchTime);
+  DR_FIELD(in, finishLocked);
+  DR_OPERATION(in, changeCamView);
+  DR_OPERATION(in, startCameras);
+  DR_OPERATION(in, SlowMotion);
+  DR_OPERATION(in, adjustCam);
+  DR_OPERATION(in, closeTimerBundle);
+  DR_OPERATION(in, oppoCrashCam);
+  DR_OPERATION(in, showCockpitView);
 }
 
 void PhycamViews::onCreate() {
   if (!instance) instance = this;
-  levelID = bikeSelection::bikeCount == 2 ? 0 : 1;
+  levelID = shared::bikeSelection::bikeCount == 2 ? 0 : 1;
   makeSideViews();
 }
 
@@ -196,16 +194,16 @@ void PhycamViews::onAfterFrame() {
   levelClear = riderLevelClear(bikeNo) || finishLocked;
 
   if (timerBG)
-    timerBG->setActive(handleArrow::start && !isdead && !crash && tiltControl::startTiltAfterCam &&
-                       !levelClear);
+    timerBG->setActive(shared::handleArrow::start && !isdead && !crash &&
+                       shared::tiltControl::startTiltAfterCam && !levelClear);
   if (crash || isdead) switchTo(2);
 
-  const bool racing = endlessmodeGraphics::gameMode == GameMode::Idle;
+  const bool racing = shared::endlessmodeGraphics::gameMode == GameMode::Idle;
   if (slowingDown) {
     currentBlendColor = blueColor;
     boostOn = isSlowed = true;
     showHealthBar(false);
-  } else if (heavyBikeTurns::boostbool) {
+  } else if (shared::heavyBikeTurns::boostbool) {
     // A boost runs at full speed; a pause or the end of the race keeps its own time scale.
     if (racing) {
       engine().time().setScale(1.0f);
@@ -245,7 +243,7 @@ void PhycamViews::onGui() {
   if (!ui) return;
   GuiPainter& painter = ui->painter();
   if (currentBlendColor.w > 0.0f) painter.tint(currentBlendColor);
-  if (endlessmodeGraphics::gameMode == GameMode::Idle) {
+  if (shared::endlessmodeGraphics::gameMode == GameMode::Idle) {
     const Vec2 screen = painter.screenSize();
     const float side = 0.12f * screen.x;
     painter.invisibleButton({0.01f * screen.x, screen.y - 0.35f * screen.x, side, side}, "slowMotionArea");
@@ -253,9 +251,10 @@ void PhycamViews::onGui() {
 }
 
 void PhycamViews::SlowMotion() {
-  if (endlessmodeGraphics::gameMode != GameMode::Idle || !handleArrow::start || isdead || crash || levelClear)
+  if (shared::endlessmodeGraphics::gameMode != GameMode::Idle || !shared::handleArrow::start || isdead ||
+      crash || levelClear)
     return;
-  if (bikeInFlight() || bikeJumping() || slowingDown || heavyBikeTurns::boostbool) return;
+  if (bikeInFlight() || bikeJumping() || slowingDown || shared::heavyBikeTurns::boostbool) return;
   SettingsStore* store = engine().services().store;
   if (!store) return;
   if (store->getInt(keys::timers) <= 0) {
@@ -302,7 +301,7 @@ void PhycamViews::closeTimerBundle() {
 
 void PhycamViews::oppoCrashCam() {
   if (deathThroughFire || bikeInFlight()) return;
-  heavyBikeTurns::jumpAnim = true;
+  shared::heavyBikeTurns::jumpAnim = true;
   if (ClipPlayer* clips = childPlayer ? childPlayer->getInChildren<ClipPlayer>(true) : nullptr) {
     if (ClipState* wave = clips->state("waveHand")) wave->speed = 1.7f;
     clips->play("waveHand");
@@ -329,7 +328,7 @@ Routine PhycamViews::cam11View() {
   engine().time().setScale(1.0f);
   engine().time().setFixedStep(0.02f);
   co_await WaitGameSeconds{0.1f};
-  heavyBikeTurns::jumpAnim = false;
+  shared::heavyBikeTurns::jumpAnim = false;
   if (rivalsDown() && !bikeInFlight()) {
     if (counter != 11 && counter != 12) {
       randomCameras = engine().gameplayRandom().range(0, 10);
@@ -350,7 +349,7 @@ bool PhycamViews::rivalsDown() const {
 
 void PhycamViews::showCockpitView() {
   if (tiltPanel) tiltPanel->setActive(true);
-  const bool harley = bikeSelection::bikeCount == 2;
+  const bool harley = shared::bikeSelection::bikeCount == 2;
   if (heavyPanel) heavyPanel->setActive(!harley);
   if (harleyPanel) harleyPanel->setActive(harley);
 }

@@ -7,11 +7,13 @@
 // asked for with no timer left (which pauses the game). Side views render to textures when the
 // renderer offers targets. One per race scene, published as `instance`. The scene supplies the
 // references.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::PhycamViews (game/core/RaceState.h).
 
 #include "engine/core/Component.h"
 #include "engine/render/RenderIds.h"
 #include "engine/ui/TextStyle.h"
+#include "game/core/RacePorts.h"
+#include "game/core/RaceState.h"
 
 namespace dr {
 class SceneCamera;
@@ -23,21 +25,12 @@ namespace dr::game {
 class camFollow;
 class heavyBikeTurns;
 
-class PhycamViews : public Component {
+class PhycamViews : public Component, public shared::PhycamViews, public CameraViews {
 public:
-  static inline bool slowBundleOpened{}; // the timer offer panel is open
-  static inline float startedValue{};    // timer gauge refill
-  static inline float updatedValue{};
-  static inline int counter{};      // the active camera view
-  static inline bool slowingDown{}; // slow motion running
   static inline PhycamViews* instance = nullptr;
 
   static void describeClass(ClassFieldInspector& c) {
-    c.field("slowBundleOpened", slowBundleOpened, false);
-    c.field("startedValue", startedValue, 0.0f);
-    c.field("updatedValue", updatedValue, 0.0f);
-    c.field("counter", counter, 0);
-    c.field("slowingDown", slowingDown, false);
+    shared::PhycamViews::describeClass(c);
     c.onReset([] { instance = nullptr; });
   }
 
@@ -48,7 +41,7 @@ public:
   static constexpr float kRacingPitch = 20.3678f;
   static constexpr int kSideViewSize = 256; // pixels of each side-view texture
 
-  std::string_view className() const override { return "PhycamViews"; }
+  DR_COMPONENT_NAME(PhycamViews)
   void inspect(Inspector& in) override;
 
   // --- Scene references ---
@@ -93,7 +86,7 @@ public:
   bool finishLocked = false; // a finish view was taken
 
   // --- Operations ---
-  void changeCamView();
+  void changeCamView() override;
   void startCameras();
   void SlowMotion();
   void adjustCam();

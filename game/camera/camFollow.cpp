@@ -9,20 +9,20 @@
 namespace dr::game {
 
 void camFollow::inspect(Inspector& in) {
-  in.field("intendedHaight", &intendedHaight);
-  in.field("intendedDistance", &intendedDistance);
-  in.field("intendedBackAngle", &intendedBackAngle);
-  in.field("intendedxPosition", &intendedxPosition);
-  in.field("smooth", &smooth);
-  in.field("distance", &distance);
-  in.field("haight", &haight);
-  in.field("Angle", &Angle);
-  in.field("yVelocity", &yVelocity);
-  in.field("backAngle", &backAngle);
-  in.field("lerpTime", &lerpTime);
-  in.field("isBip01", &isBip01);
-  in.field("lineOfSightMask", &lineOfSightMask);
-  in.field("camDistance", &camDistance);
+  DR_FIELD(in, intendedHaight);
+  DR_FIELD(in, intendedDistance);
+  DR_FIELD(in, intendedBackAngle);
+  DR_FIELD(in, intendedxPosition);
+  DR_FIELD(in, smooth);
+  DR_FIELD(in, distance);
+  DR_FIELD(in, haight);
+  DR_FIELD(in, Angle);
+  DR_FIELD(in, yVelocity);
+  DR_FIELD(in, backAngle);
+  DR_FIELD(in, lerpTime);
+  DR_FIELD(in, isBip01);
+  DR_FIELD(in, lineOfSightMask);
+  DR_FIELD(in, camDistance);
 }
 
 void camFollow::onStart() {

@@ -6,12 +6,13 @@
 // ragdoll (a target named with "Bip01") it stays close. Distances in units, angles in degrees.
 
 #include "engine/core/Component.h"
+#include "game/core/RacePorts.h"
 
 namespace dr::game {
 
-class camFollow : public Component {
+class camFollow : public Component, public CameraFollower {
 public:
-  std::string_view className() const override { return "camFollow"; }
+  DR_COMPONENT_NAME(camFollow)
   void inspect(Inspector& in) override;
 
   float intendedHaight = 3.0f;
@@ -20,7 +21,8 @@ public:
   float intendedxPosition = 0.0f;
   SceneObject* target = nullptr;
   SceneObject* player = nullptr; // kept equal to `target` by its users
-  float smooth = 0.3f;           // yaw smoothing time, seconds
+  void followTarget(SceneObject* newTarget) override { target = player = newTarget; }
+  float smooth = 0.3f; // yaw smoothing time, seconds
   float distance = 5.0f;
   float haight = 3.0f;
   float Angle = 20.0f;

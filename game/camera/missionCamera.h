@@ -8,8 +8,8 @@ namespace dr::game {
 
 class missionCamera : public Component {
 public:
-  std::string_view className() const override { return "missionCamera"; }
-  void inspect(Inspector& in) override { in.field("distance", &distance); }
+  DR_COMPONENT_NAME(missionCamera)
+  void inspect(Inspector& in) override { DR_FIELD(in, distance); }
 
   SceneObject* target = nullptr;
   float distance = 5.0f;

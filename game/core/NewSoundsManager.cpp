@@ -15,16 +15,16 @@ NewSoundsManager* NewSoundsManager::find(Engine& engine) {
 }
 
 void NewSoundsManager::inspect(Inspector& in) {
-  in.field("checkPointSound", &checkPointSound);
-  in.field("victorySound1", &victorySound1);
-  in.field("victorySound2", &victorySound2);
-  in.field("victorySound3", &victorySound3);
-  in.operation("PlayMusicGPFunc", [this](const std::string&) { PlayMusicGPFunc(); });
-  in.operation("StopMusicGPFunc", [this](const std::string&) { StopMusicGPFunc(); });
+  DR_FIELD(in, checkPointSound);
+  DR_FIELD(in, victorySound1);
+  DR_FIELD(in, victorySound2);
+  DR_FIELD(in, victorySound3);
+  DR_OPERATION(in, PlayMusicGPFunc);
+  DR_OPERATION(in, StopMusicGPFunc);
   in.operation("AssignMusicGPFunc",
                [this](const std::string& a) { AssignMusicGPFunc(std::atoi(a.c_str())); });
-  in.operation("StopMusicFunc", [this](const std::string&) { StopMusicFunc(); });
-  in.operation("OneShotAudioStop", [this](const std::string&) { OneShotAudioStop(); });
+  DR_OPERATION(in, StopMusicFunc);
+  DR_OPERATION(in, OneShotAudioStop);
 }
 
 void NewSoundsManager::onCreate() {

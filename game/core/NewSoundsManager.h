@@ -25,7 +25,7 @@ public:
   // `instance`, or the first one in the scene when it is unset; null when there is none.
   static NewSoundsManager* find(Engine& engine);
 
-  std::string_view className() const override { return "NewSoundsManager"; }
+  DR_COMPONENT_NAME(NewSoundsManager)
   void inspect(Inspector& in) override;
 
   // --- Sources (the scene supplies them) ---

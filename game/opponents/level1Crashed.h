@@ -3,25 +3,27 @@
 // built this is a shell that counts the blows it is told of.
 
 #include "engine/core/Component.h"
+#include "game/core/RacePorts.h"
 
 #include <string>
 
 namespace dr::game {
 
-class level1Crashed : public Component {
+class level1Crashed : public Component, public RivalCrash {
 public:
-  std::string_view className() const override { return "level1Crashed"; }
+  DR_COMPONENT_NAME(level1Crashed)
   void inspect(Inspector& in) override {
-    in.field("count", &count);
-    in.operation("opponentAttacked", [this](const std::string& w) { opponentAttacked(w); });
+    DR_FIELD(in, count);
+    DR_OPERATION_ARG(in, opponentAttacked);
   }
 
   int count = 0;
 
-  void opponentAttacked(const std::string& weaponName) {
+  void opponentAttacked(const std::string& weaponName) override {
     (void)weaponName;
     ++count;
   }
+  void resetHealth(const std::string&) override { count = 0; }
 };
 
 } // namespace dr::game

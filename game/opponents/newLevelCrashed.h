@@ -3,27 +3,32 @@
 // shell: it counts the blows it is told of and holds the health bar's texture name.
 
 #include "engine/core/Component.h"
+#include "game/core/RacePorts.h"
 
 #include <string>
 
 namespace dr::game {
 
-class newLevelCrashed : public Component {
+class newLevelCrashed : public Component, public RivalCrash {
 public:
-  std::string_view className() const override { return "newLevelCrashed"; }
+  DR_COMPONENT_NAME(newLevelCrashed)
   void inspect(Inspector& in) override {
-    in.field("count", &count);
-    in.field("healthTexture", &healthTexture);
-    in.operation("opponentAttacked", [this](const std::string& w) { opponentAttacked(w); });
+    DR_FIELD(in, count);
+    DR_FIELD(in, healthTexture);
+    DR_OPERATION_ARG(in, opponentAttacked);
   }
 
   int count = 0;             // blows taken since the rival last recovered
   std::string healthTexture; // the health bar's texture
 
   // A blow by the player: "punch", "kick" or a weapon's name.
-  void opponentAttacked(const std::string& weaponName) {
+  void opponentAttacked(const std::string& weaponName) override {
     (void)weaponName;
     ++count;
+  }
+  void resetHealth(const std::string& texture) override {
+    count = 0;
+    healthTexture = texture;
   }
 };
 

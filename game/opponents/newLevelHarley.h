@@ -3,15 +3,17 @@
 // holds only the follow switch the player's steering parks and releases.
 
 #include "engine/core/Component.h"
+#include "game/core/RacePorts.h"
 
 namespace dr::game {
 
-class newLevelHarley : public Component {
+class newLevelHarley : public Component, public RivalRacer {
 public:
-  std::string_view className() const override { return "newLevelHarley"; }
-  void inspect(Inspector& in) override { in.field("FollowPlayer", &FollowPlayer); }
+  DR_COMPONENT_NAME(newLevelHarley)
+  void inspect(Inspector& in) override { DR_FIELD(in, FollowPlayer); }
 
   bool FollowPlayer = true; // keeps pace beside the player
+  void setFollowPlayer(bool follow) override { FollowPlayer = follow; }
 };
 
 } // namespace dr::game

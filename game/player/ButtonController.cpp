@@ -1,13 +1,14 @@
 #include "game/player/ButtonController.h"
 
 #include "engine/core/Engine.h"
+#include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
-#include "game/menu/bikeSelection.h"
+#include "game/core/RaceState.h"
+#include "game/core/UIObjectHandling.h"
+#include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurnControls.h"
+#include "game/player/heavyBikeTurns.h"
 #include "game/player/turnLevelcontrols.h"
-#include "game/race/ConstAndVarClass.h"
-#include "game/race/UIObjectHandling.h"
-#include "game/track/LevelController.h"
 
 namespace dr::game {
 
@@ -20,9 +21,9 @@ void show(SceneObject* o, bool on) {
 } // namespace
 
 void ButtonController::inspect(Inspector& in) {
-  in.operation("TiltButtonClick", [this](const std::string&) { TiltButtonClick(); });
-  in.operation("TouchButtonClick", [this](const std::string&) { TouchButtonClick(); });
-  in.operation("OneWheelingFunc", [this](const std::string&) { OneWheelingFunc(); });
+  DR_OPERATION(in, TiltButtonClick);
+  DR_OPERATION(in, TouchButtonClick);
+  DR_OPERATION(in, OneWheelingFunc);
 }
 
 void ButtonController::TiltButtonClick() {
@@ -46,11 +47,12 @@ void ButtonController::TouchButtonClick() {
 void ButtonController::OneWheelingFunc() {
   ConstAndVarClass* flags = ConstAndVarClass::find(engine());
   if (flags && flags->oneWheeling) return;
-  if (LevelController* level = LevelController::find(engine())) {
-    if (bikeSelection::bikeCount == 2) {
-      if (level->fatGuy) level->fatGuy->stuntbool = true;
-    } else if (level->heavyPlayer) {
-      level->heavyPlayer->stuntbool = true;
+  if (heavyBikeTurns* bike = bikeOf(engine().findWithTag("Player"))) {
+    if (shared::bikeSelection::bikeCount == 2) {
+      if (auto* rider = bike->fatguy ? bike->fatguy->get<turnLevelcontrols>() : nullptr)
+        rider->stuntbool = true;
+    } else if (auto* rider = bike->tallguy ? bike->tallguy->get<heavyBikeTurnControls>() : nullptr) {
+      rider->stuntbool = true;
     }
   }
   NewSoundsManager* sounds = NewSoundsManager::find(engine());

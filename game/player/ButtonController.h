@@ -12,7 +12,7 @@ class ButtonController : public Component {
 public:
   static constexpr float kCheerVolume = 0.4f;
 
-  std::string_view className() const override { return "ButtonController"; }
+  DR_COMPONENT_NAME(ButtonController)
   void inspect(Inspector& in) override;
 
   void TiltButtonClick();

@@ -1,4 +1,5 @@
 #include "game/player/RiderController.h"
+#include "game/core/RacePorts.h"
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/SoundEmitter.h"
@@ -10,21 +11,14 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/camera/PhycamViews.h"
-#include "game/camera/camFollow.h"
-#include "game/combat/weaponAI.h"
 #include "game/content/RiderClips.h"
-#include "game/content/RiderRigs.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
-#include "game/opponents/level1Crashed.h"
-#include "game/opponents/newLevelCrashed.h"
-#include "game/player/handleArrow.h"
+#include "game/core/RaceState.h"
+#include "game/player/RiderRigs.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/tiltControl.h"
-#include "game/race/ConstAndVarClass.h"
-#include "game/race/endlessmodeGraphics.h"
-#include "game/race/startAnimation.h"
 
 #include <cmath>
 
@@ -60,49 +54,49 @@ constexpr float kRecoveredStep = 0.0195f;
 // --- Set-up ---
 
 void RiderController::inspectShared(Inspector& in) {
-  in.field("desertLevel", &desertLevel);
-  in.field("bike", &bike);
-  in.field("biker", &biker);
-  in.field("bikerMat", &bikerMat);
-  in.field("bikeMat", &bikeMat);
-  in.field("punchOnce", &punchOnce);
-  in.field("attackOnce", &attackOnce);
-  in.field("leftPunchbool", &leftPunchbool);
-  in.field("leftAttackbool", &leftAttackbool);
-  in.field("isAttacking", &isAttacking);
-  in.field("callOnce", &callOnce);
-  in.field("isStunting", &isStunting);
-  in.field("stuntbool", &stuntbool);
-  in.field("stuntCount", &stuntCount);
-  in.field("setTimeScale", &setTimeScale);
-  in.field("brakeOnce", &brakeOnce);
-  in.field("layerMask", &layerMask);
-  in.field("crash", &crash);
-  in.field("unstability", &unstability);
-  in.field("attackCount", &attackCount);
-  in.field("countonce", &countonce);
-  in.field("collideOnce", &collideOnce);
-  in.field("audioplayOnce", &audioplayOnce);
-  in.field("skipClicked", &skipClicked);
-  in.operation("starting", [this](const std::string&) { starting(); });
-  in.operation("soundOn", [this](const std::string&) { soundOn(); });
-  in.operation("dressCode", [this](const std::string&) { dressCode(); });
-  in.operation("setter", [this](const std::string&) { setter(); });
-  in.operation("punchOn", [this](const std::string&) { punchOn(); });
-  in.operation("attackOn", [this](const std::string&) { attackOn(); });
-  in.operation("stuntOn", [this](const std::string&) { stuntOn(); });
-  in.operation("shadowsOn", [this](const std::string&) { shadowsOn(); });
-  in.operation("shadowsOff", [this](const std::string&) { shadowsOff(); });
-  in.operation("colliding", [this](const std::string&) { colliding(); });
-  in.operation("carCrash", [this](const std::string&) { carCrash(); });
-  in.operation("unstablebike", [this](const std::string&) { unstablebike(); });
-  in.operation("setTime", [this](const std::string&) { setTime(); });
-  in.operation("revivalScreen", [this](const std::string&) { revivalScreen(); });
-  in.operation("gameover", [this](const std::string&) { gameover(); });
-  in.operation("playerSurvivalDeath", [this](const std::string&) { playerSurvivalDeath(); });
-  in.operation("playerDeath", [this](const std::string&) { playerDeath(); });
-  in.operation("crashOn", [this](const std::string&) { crashOn(); });
-  in.operation("deathOn", [this](const std::string&) { deathOn(); });
+  DR_FIELD(in, desertLevel);
+  DR_FIELD(in, bike);
+  DR_FIELD(in, biker);
+  DR_FIELD(in, bikerMat);
+  DR_FIELD(in, bikeMat);
+  DR_FIELD(in, punchOnce);
+  DR_FIELD(in, attackOnce);
+  DR_FIELD(in, leftPunchbool);
+  DR_FIELD(in, leftAttackbool);
+  DR_FIELD(in, isAttacking);
+  DR_FIELD(in, callOnce);
+  DR_FIELD(in, isStunting);
+  DR_FIELD(in, stuntbool);
+  DR_FIELD(in, stuntCount);
+  DR_FIELD(in, setTimeScale);
+  DR_FIELD(in, brakeOnce);
+  DR_FIELD(in, layerMask);
+  DR_FIELD(in, crash);
+  DR_FIELD(in, unstability);
+  DR_FIELD(in, attackCount);
+  DR_FIELD(in, countonce);
+  DR_FIELD(in, collideOnce);
+  DR_FIELD(in, audioplayOnce);
+  DR_FIELD(in, skipClicked);
+  DR_OPERATION(in, starting);
+  DR_OPERATION(in, soundOn);
+  DR_OPERATION(in, dressCode);
+  DR_OPERATION(in, setter);
+  DR_OPERATION(in, punchOn);
+  DR_OPERATION(in, attackOn);
+  DR_OPERATION(in, stuntOn);
+  DR_OPERATION(in, shadowsOn);
+  DR_OPERATION(in, shadowsOff);
+  DR_OPERATION(in, colliding);
+  DR_OPERATION(in, carCrash);
+  DR_OPERATION(in, unstablebike);
+  DR_OPERATION(in, setTime);
+  DR_OPERATION(in, revivalScreen);
+  DR_OPERATION(in, gameover);
+  DR_OPERATION(in, playerSurvivalDeath);
+  DR_OPERATION(in, playerDeath);
+  DR_OPERATION(in, crashOn);
+  DR_OPERATION(in, deathOn);
   in.operation("stunt", [this](const std::string&) { stuntbool = true; });
 }
 
@@ -117,9 +111,9 @@ void RiderController::onStart() {
   brakeOnce = collideOnce = countonce = attackOnce = punchOnce = audioplayOnce = true;
   isAttacking = false;
   script = nullptr;
-  if (SceneObject* graphics = e.find("graphics")) script = graphics->get<endlessmodeGraphics>();
-  if (!script) script = endlessmodeGraphics::instance;
-  if (!mainCamera) mainCamera = PhycamViews::instance;
+  if (SceneObject* graphics = e.find("graphics")) script = graphics->get<RaceControl>();
+  if (!script) script = e.findComponent<RaceControl>();
+  if (!mainCamera) mainCamera = e.findComponent<CameraViews>();
   const int stored = e.services().store ? e.services().store->getInt(keys::cash) : 0;
   *cls_.cash = *cls_.score = stored;
 
@@ -157,11 +151,11 @@ void RiderController::onStart() {
 void RiderController::starting() {
   if (desertLevel != 1) return;
   if (RigidBody* rb = bikeBody()) rb->setFrozen(Freeze::RotationZ);
-  handleArrow::start = true;
-  heavyBikeTurns::startRace = true;
+  shared::handleArrow::start = true;
+  shared::heavyBikeTurns::startRace = true;
   *cls_.startGame = true;
   if (SceneObject* cam = engine().find("AnimationCamera"))
-    if (auto* intro = cam->get<startAnimation>()) intro->startanimating();
+    if (auto* intro = cam->get<StartSequence>()) intro->startanimating();
 }
 
 void RiderController::soundOn() {
@@ -212,7 +206,7 @@ void RiderController::attackOn() {
 }
 
 void RiderController::stuntOn() {
-  if (heavyBikeTurns::boostbool) setFlames(true);
+  if (shared::heavyBikeTurns::boostbool) setFlames(true);
   isStunting = false;
   if (auto* flags = ConstAndVarClass::find(engine())) flags->oneWheeling = false;
   if (!rules_.stuntEndPays) return;
@@ -234,26 +228,27 @@ void RiderController::onPhysicsStep() {
     timeOverAndFinish();
     riding();
   }
-  if (handleArrow::start) *cls_.startGame = true;
+  if (shared::handleArrow::start) *cls_.startGame = true;
   readAttackInput();
 }
 
 bool RiderController::attackGateOpen() const {
   if (!*cls_.startGame || *cls_.isdead) return false;
-  if (rules_.attackTouchNeedsSteering && (*cls_.levelClear || !tiltControl::startTiltAfterCam)) return false;
+  if (rules_.attackTouchNeedsSteering && (*cls_.levelClear || !shared::tiltControl::startTiltAfterCam))
+    return false;
   return true;
 }
 
 bool RiderController::bikeLetsAttack() const {
   const heavyBikeTurns* b = bikeScript();
   if (b && (b->flyoverStart || b->isJumping)) return false;
-  const weaponAI* w = weapons();
-  return !(w && w->isAttacking);
+  const RiderWeapons* w = weapons();
+  return !(w && w->attackRunning());
 }
 
 void RiderController::cameraRule() {
-  if (PhycamViews::counter == 11 || PhycamViews::counter == 12) {
-    PhycamViews::counter = 2;
+  if (shared::PhycamViews::counter == 11 || shared::PhycamViews::counter == 12) {
+    shared::PhycamViews::counter = 2;
     if (mainCamera) mainCamera->changeCamView();
   }
 }
@@ -332,7 +327,7 @@ void RiderController::timeOverAndFinish() {
   if (*cls_.levelClear) {
     setLoopVisible(rampSound, true);
     if (rules_.finishSpinsWheels) {
-      if (endlessmodeGraphics::gameMode == GameMode::Idle) {
+      if (shared::endlessmodeGraphics::gameMode == GameMode::Idle) {
         if (frontWheel) frontWheel->rotate({0.0f, 0.0f, kFinishWheelDegrees});
         if (rearWheel) rearWheel->rotate({0.0f, 0.0f, kFinishWheelDegrees});
       }
@@ -378,17 +373,17 @@ void RiderController::riding() {
   if (!inAir()) {
     setLoopVisible(raceSound, true);
     setLoopVisible(rampSound, false);
-    if (heavyBikeTurns::Onramp) {
+    if (shared::heavyBikeTurns::Onramp) {
       if (heavyBikeTurns* b = bikeScript()) b->rampControl = false;
-      heavyBikeTurns::Onramp = false;
+      shared::heavyBikeTurns::Onramp = false;
     }
   } else {
     setLoopVisible(raceSound, false);
     setLoopVisible(rampSound, true);
   }
-  if (!isStunting && !heavyBikeTurns::jumpAnim) {
+  if (!isStunting && !shared::heavyBikeTurns::jumpAnim) {
     ClipPlayer* c = clips();
-    if (heavyBikeTurns::boostbool) {
+    if (shared::heavyBikeTurns::boostbool) {
       if (c && !c->isPlaying(boost)) playOnly(boost);
       setFlames(true);
       setEnginePitch(rules_.boostPitch);
@@ -397,9 +392,9 @@ void RiderController::riding() {
       setEnginePitch(rules_.normalPitch);
       setFlames(false);
     }
-    if (PhycamViews::slowingDown) setEnginePitch(rules_.slowPitch);
+    if (shared::PhycamViews::slowingDown) setEnginePitch(rules_.slowPitch);
   }
-  if (!heavyBikeTurns::boostbool) setFlames(false);
+  if (!shared::heavyBikeTurns::boostbool) setFlames(false);
 }
 
 void RiderController::raceFrame() {
@@ -462,16 +457,13 @@ void RiderController::attackRays() {
 }
 
 void RiderController::hitRival(SceneObject& rivalRoot, const char* how) {
-  // A level-one Harley rival carries level1Crashed instead of newLevelCrashed.
-  if (auto* crashed = rivalRoot.get<newLevelCrashed>())
-    crashed->opponentAttacked(how);
-  else if (auto* first = rivalRoot.get<level1Crashed>())
-    first->opponentAttacked(how);
+  // Either crash component: a level-one Harley rival carries level1Crashed.
+  if (auto* crashed = rivalRoot.get<RivalCrash>()) crashed->opponentAttacked(how);
 }
 
 void RiderController::requestStunt() {
-  const weaponAI* w = weapons();
-  if (w && w->isAttacking) return; // the request waits for the weapon
+  const RiderWeapons* w = weapons();
+  if (w && w->attackRunning()) return; // the request waits for the weapon
   stuntbool = false;
   auto* flags = ConstAndVarClass::find(engine());
   if (flags) flags->oneWheeling = true;
@@ -482,13 +474,13 @@ void RiderController::requestStunt() {
     callAfter("stuntOn", seconds, [this] { stuntOn(); });
   };
   if (!rules_.desertStuntCycle || desertLevel != 1) {
-    if (heavyBikeTurns::boostbool) setFlames(false);
+    if (shared::heavyBikeTurns::boostbool) setFlames(false);
     play(oneWheeling, rules_.oneWheelingSeconds);
     return;
   }
   const int old = stuntCount;
   stuntCount = old + 1 >= 5 ? 1 : old + 1;
-  if (heavyBikeTurns::boostbool) {
+  if (shared::heavyBikeTurns::boostbool) {
     stuntCount = 1;
     play(oneWheeling, rules_.oneWheelingSeconds);
     return;
@@ -563,7 +555,7 @@ void RiderController::blow() { blow(""); }
 
 void RiderController::blow(const std::string& weaponName) {
   if (isAttacking || *cls_.timeover || *cls_.levelClear || crash || *cls_.isdead ||
-      heavyBikeTurns::isShielded)
+      shared::heavyBikeTurns::isShielded)
     return;
   if (!countonce && !rules_.uncountedBlowStillWobbles) return;
   bool crashNow = false;
@@ -592,7 +584,8 @@ void RiderController::wobble(const std::string&) {
 
 void RiderController::carCrash() {
   if (crash || *cls_.isdead) return;
-  if (rules_.carCrashFullGuards && (*cls_.timeover || *cls_.levelClear || heavyBikeTurns::isShielded)) return;
+  if (rules_.carCrashFullGuards && (*cls_.timeover || *cls_.levelClear || shared::heavyBikeTurns::isShielded))
+    return;
   attackCount = 3;
   playerSurvivalDeath();
 }
@@ -632,7 +625,7 @@ void RiderController::playerSurvivalDeath() {
     }
   }
   if (heavyBikeTurns* b = bikeScript()) b->counter = 3;
-  heavyBikeTurns::isdead = true;
+  shared::heavyBikeTurns::isdead = true;
   setFlames(false);
   callAfter("shadowsOff", 3.0f, [this] { shadowsOff(); });
   root.setRotation(identityRotation());
@@ -663,15 +656,15 @@ void RiderController::playerSurvivalDeath() {
 }
 
 void RiderController::revivalScreen() {
-  if (rules_.revivalScreenOnlyWhenIdle && endlessmodeGraphics::gameMode != GameMode::Idle) return;
-  endlessmodeGraphics::gameMode = GameMode::Revival;
+  if (rules_.revivalScreenOnlyWhenIdle && shared::endlessmodeGraphics::gameMode != GameMode::Idle) return;
+  shared::endlessmodeGraphics::gameMode.to(GameMode::Revival, engine().log());
   if (script) script->revivePlayer();
   if (SoundEmitter* own = ownSound()) own->source().setEnabled(false);
   setAudioEnabled(raceSound, false);
 }
 
 void RiderController::gameover() {
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.to(GameMode::GameOver, engine().log());
   if (script) script->gameOverFtn();
   if (SoundEmitter* own = ownSound()) own->source().setEnabled(false);
   setAudioEnabled(raceSound, false);
@@ -694,7 +687,8 @@ void RiderController::revival() {
     rb->setFrozen(Freeze::None);
     rb->setFrozen(Freeze::RotationZ);
   }
-  handleArrow::start = heavyBikeTurns::startRace = tiltControl::startTiltAfterCam = true;
+  shared::handleArrow::start = shared::heavyBikeTurns::startRace = shared::tiltControl::startTiltAfterCam =
+      true;
   shadowsOff();
   startRoutine(flash());
   attackCount = 0;
@@ -747,7 +741,7 @@ void RiderController::playerDeath() {
   engine().time().setScale(rules_.deathTimeScale);
   if (rules_.crashSlowMotion) engine().time().setFixedStep(kCrashStep);
   if (heavyBikeTurns* b = bikeScript()) b->counter = 3;
-  heavyBikeTurns::isdead = true;
+  shared::heavyBikeTurns::isdead = true;
   setFlames(false);
   shadowsOff();
   if (RigidBody* rb = bikeBody()) {
@@ -776,7 +770,7 @@ void RiderController::playerDeath() {
           bone->applyForce({0.0f, 0.0f, 20.0f});
         }
       if (SceneObject* cam = engine().find("Main Camera"))
-        if (auto* follow = cam->get<camFollow>()) follow->target = follow->player = ragdoll_rigid;
+        if (auto* follow = cam->get<CameraFollower>()) follow->followTarget(ragdoll_rigid);
     }
   }
   callAfter("revivalScreen", rules_.deathRevivalDelay, [this] { revivalScreen(); });
@@ -786,8 +780,8 @@ void RiderController::playerDeath() {
 }
 
 void RiderController::crashOn() {
-  tiltControl::playerCrashed = true;
-  if (tiltControl::totalOppo <= 9) ++tiltControl::totalOppo;
+  shared::tiltControl::playerCrashed = true;
+  if (shared::tiltControl::totalOppo <= 9) ++shared::tiltControl::totalOppo;
   if (RigidBody* rb = bikeBody()) rb->setFrozen(Freeze::RotationZ);
   countonce = audioplayOnce = true;
   crash = false;
@@ -795,7 +789,7 @@ void RiderController::crashOn() {
   playOnly(race);
   setLoopVisible(raceSound, true);
   if (heavyBikeTurns* b = bikeScript()) b->counter = 0;
-  if (heavyBikeTurns::boostbool) setFlames(true);
+  if (shared::heavyBikeTurns::boostbool) setFlames(true);
 }
 
 void RiderController::deathOn() {
@@ -811,7 +805,8 @@ void RiderController::deathOn() {
   if (moves) {
     if (!rules_.deathOnMovesOnlyInLevel5 && player) player->transform().setLocalPosition(Vec3(0.0f));
     Transform& root = transform().root();
-    const Vec3 to{kLevel5Respawn.x, kLevel5Respawn.y, heavyBikeTurns::hurdlePosition + kLevel5Respawn.z};
+    const Vec3 to{kLevel5Respawn.x, kLevel5Respawn.y,
+                  shared::heavyBikeTurns::hurdlePosition + kLevel5Respawn.z};
     if (RigidBody* rb = bikeBody())
       rb->teleport(to, root.rotation());
     else
@@ -866,7 +861,7 @@ heavyBikeTurns* RiderController::bikeScript() const {
   return transform().root().object().get<heavyBikeTurns>();
 }
 
-weaponAI* RiderController::weapons() const { return transform().root().object().get<weaponAI>(); }
+RiderWeapons* RiderController::weapons() const { return transform().root().object().get<RiderWeapons>(); }
 
 RigidBody* RiderController::bikeBody() const { return transform().root().object().get<RigidBody>(); }
 

@@ -25,10 +25,10 @@ class WheelCollider;
 
 namespace dr::game {
 
-class PhycamViews;
-class endlessmodeGraphics;
+class CameraViews;
+class RaceControl;
 class heavyBikeTurns;
-class weaponAI;
+class RiderWeapons;
 
 // A screen rectangle, pixels, origin at the top left.
 struct ScreenRect {
@@ -68,7 +68,7 @@ public:
 
   // --- Set up by the rig builder or the scene ---
   SceneObject* player = nullptr; // the rig whose ClipPlayer plays the clips
-  PhycamViews* mainCamera = nullptr;
+  CameraViews* mainCamera = nullptr;
   SceneObject* nitroLeft = nullptr;
   SceneObject* nitroRight = nullptr;
   SceneObject* shadow = nullptr;
@@ -92,7 +92,7 @@ public:
   std::string ragdollTemplate = "riderRagdoll"; // prefab
 
   // --- Run-time ---
-  endlessmodeGraphics* script = nullptr;
+  RaceControl* script = nullptr;
   int desertLevel = 0;
   std::string bike, biker;
   ScreenRect punchRect, kickRect;
@@ -185,7 +185,7 @@ private:
   Vec2 screenSize() const;
   ClipPlayer* clips() const;
   heavyBikeTurns* bikeScript() const;
-  weaponAI* weapons() const;
+  RiderWeapons* weapons() const;
   RigidBody* bikeBody() const;
   SoundEmitter* ownSound() const;
   bool inAir() const;

@@ -11,8 +11,8 @@ RightLeftBtnControls* RightLeftBtnControls::Instance(Engine& engine) {
 }
 
 void RightLeftBtnControls::inspect(Inspector& in) {
-  in.field("rightClick", &rightClick);
-  in.field("leftClick", &leftClick);
+  DR_FIELD(in, rightClick);
+  DR_FIELD(in, leftClick);
   in.operation("RightButtonPressed", [this](const std::string& a) { RightButtonPressed(a != "false"); });
   in.operation("LeftButtonPressed", [this](const std::string& a) { LeftButtonPressed(a != "false"); });
 }

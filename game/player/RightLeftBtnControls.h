@@ -18,7 +18,7 @@ public:
   // `instance`, or the first one in the scene when none registered; null when there is none.
   static RightLeftBtnControls* Instance(Engine& engine);
 
-  std::string_view className() const override { return "RightLeftBtnControls"; }
+  DR_COMPONENT_NAME(RightLeftBtnControls)
   void inspect(Inspector& in) override;
 
   bool rightClick = false; // held

@@ -8,8 +8,8 @@ heavyBikeTurnControls::heavyBikeTurnControls()
 
 void heavyBikeTurnControls::inspect(Inspector& in) {
   inspectShared(in);
-  in.operation("CrashPlayer", [this](const std::string& weapon) { CrashPlayer(weapon); });
-  in.operation("RevivalStart", [this](const std::string&) { RevivalStart(); });
+  DR_OPERATION_ARG(in, CrashPlayer);
+  DR_OPERATION(in, RevivalStart);
 }
 
 void heavyBikeTurnControls::onDestroy() {

@@ -1,4 +1,5 @@
 #include "game/player/heavyBikeTurns.h"
+#include "game/core/RacePorts.h"
 
 #include "engine/anim/CameraShake.h"
 #include "engine/anim/ClipPlayer.h"
@@ -9,18 +10,14 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/camera/PhycamViews.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/ProfileRules.h"
-#include "game/menu/bikeSelection.h"
-#include "game/player/handleArrow.h"
+#include "game/core/RaceState.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
-#include "game/race/ConstAndVarClass.h"
-#include "game/race/endlessmodeGraphics.h"
-#include "game/track/LevelController.h"
 
 #include <algorithm>
 
@@ -62,42 +59,43 @@ int heavyBikeTurns::powerForLevel(int level) {
 }
 
 void heavyBikeTurns::inspect(Inspector& in) {
-  in.field("levelID", &levelID);
-  in.field("currentPower", &currentPower);
-  in.field("boost_power", &boost_power);
-  in.field("shieldCounter", &shieldCounter);
-  in.field("counter", &counter);
-  in.field("z_position", &z_position);
-  in.field("playerdead", &playerdead);
-  in.field("crash", &crash);
-  in.field("flyoverStart", &flyoverStart);
-  in.field("isJumping", &isJumping);
-  in.field("rampOnce", &rampOnce);
-  in.field("Ramponce", &Ramponce);
-  in.field("once", &once);
-  in.field("velocityOnce", &velocityOnce);
-  in.field("rampControl", &rampControl);
-  in.field("newRamp", &newRamp);
-  in.field("jump", &jump);
-  in.field("layerMask", &layerMask);
-  in.field("explosionSound", &explosionSound);
-  in.operation("revivalStart", [this](const std::string&) { revivalStart(); });
-  in.operation("turnShieldOn", [this](const std::string&) { turnShieldOn(); });
-  in.operation("isShieldedFtn", [this](const std::string&) { isShieldedFtn(); });
-  in.operation("boolFalse", [this](const std::string&) { boolFalse(); });
-  in.operation("adjustCam", [this](const std::string&) { adjustCam(); });
-  in.operation("RampStarted", [this](const std::string&) { RampStarted(); });
-  in.operation("rampJumpStart", [this](const std::string&) { rampJumpStart(); });
-  in.operation("rampJump", [this](const std::string&) { rampJump(); });
+  DR_FIELD(in, levelID);
+  DR_FIELD(in, currentPower);
+  DR_FIELD(in, boost_power);
+  DR_FIELD(in, shieldCounter);
+  DR_FIELD(in, counter);
+  DR_FIELD(in, z_position);
+  DR_FIELD(in, playerdead);
+  DR_FIELD(in, crash);
+  DR_FIELD(in, flyoverStart);
+  DR_FIELD(in, isJumping);
+  DR_FIELD(in, rampOnce);
+  DR_FIELD(in, Ramponce);
+  DR_FIELD(in, once);
+  DR_FIELD(in, velocityOnce);
+  DR_FIELD(in, rampControl);
+  DR_FIELD(in, newRamp);
+  DR_FIELD(in, jump);
+  DR_FIELD(in, layerMask);
+  DR_FIELD(in, explosionSound);
+  DR_OPERATION(in, revivalStart);
+  DR_OPERATION(in, turnShieldOn);
+  DR_OPERATION(in, isShieldedFtn);
+  DR_OPERATION(in, boolFalse);
+  DR_OPERATION(in, adjustCam);
+  DR_OPERATION(in, RampStarted);
+  DR_OPERATION(in, rampJumpStart);
+  DR_OPERATION(in, rampJump);
   in.operation("setVelocity", [this](const std::string&) { startRoutine(setVelocity()); });
 }
 
 // --- Lifecycle ---
 
 void heavyBikeTurns::onCreate() {
-  if (bikeSelection::bikeCount != 1 && bikeSelection::bikeCount != 2)
-    engine().log().warning("bikeCount " + std::to_string(bikeSelection::bikeCount) + " unknown; heavy bike");
-  if (bikeSelection::bikeCount == 2) {
+  if (shared::bikeSelection::bikeCount != 1 && shared::bikeSelection::bikeCount != 2)
+    engine().log().warning("bikeCount " + std::to_string(shared::bikeSelection::bikeCount) +
+                           " unknown; heavy bike");
+  if (shared::bikeSelection::bikeCount == 2) {
     player = fatguy;
     show(fatguy, true);
     show(tallguy, false);
@@ -131,8 +129,8 @@ void heavyBikeTurns::onStart() {
   if (ClipPlayer* clips = rigClips())
     if (ClipState* jumpClip = clips->state("bikejump")) jumpClip->speed = 0.5f;
 
-  LevelController* levels = LevelController::find(engine());
-  const int level = levels ? levels->level : 1;
+  const LevelSetup* levels = engine().findComponent<LevelSetup>();
+  const int level = levels ? levels->levelNumber() : 1;
   motor_power = powerForLevel(level);
   if (level == 2 || level == 5 || level == 17)
     if (ConstAndVarClass* flags = ConstAndVarClass::find(engine())) flags->timeCounter = 0.0f;
@@ -148,25 +146,25 @@ void heavyBikeTurns::resetLatches() {
 
 void heavyBikeTurns::onPhysicsStep() {
   if (levelID == 1) {
-    playerdead = heavyBikeTurnControls::isdead;
+    playerdead = shared::heavyBikeTurnControls::isdead;
     crash = heavyBikeScript && heavyBikeScript->crash;
   } else {
-    playerdead = turnLevelcontrols::isdead;
+    playerdead = shared::turnLevelcontrols::isdead;
     crash = harleyBikescript && harleyBikescript->crash;
   }
-  if (handleArrow::start && velocityOnce) {
+  if (shared::handleArrow::start && velocityOnce) {
     if (wheel_r) wheel_r->motorTorque = kLaunchTorque;
     speed_now = kLaunchTorque;
     velocityOnce = false;
   }
   if (!startRace || playerdead || crash) return;
   motor_power = boostbool ? boost_power : currentPower;
-  heavyBikeTurnControls::startGame = true;
-  turnLevelcontrols::startGame = true;
+  shared::heavyBikeTurnControls::startGame = true;
+  shared::turnLevelcontrols::startGame = true;
 }
 
 bool heavyBikeTurns::racing() const {
-  return startRace && !crash && !playerdead && endlessmodeGraphics::gameMode == GameMode::Idle;
+  return startRace && !crash && !playerdead && shared::endlessmodeGraphics::gameMode == GameMode::Idle;
 }
 
 void heavyBikeTurns::onFrame() {
@@ -189,7 +187,7 @@ void heavyBikeTurns::onFrame() {
         torque = std::max(0.0f, torque - 1.0f);
     }
   }
-  if (handleArrow::start && !isdead && !crash) lookAhead();
+  if (shared::handleArrow::start && !isdead && !crash) lookAhead();
   if (flyoverStart && once) {
     callAfter("boolFalse", kFlightSeconds, [this] { boolFalse(); });
     once = false;
@@ -225,7 +223,7 @@ void heavyBikeTurns::lookAhead() {
 
 // --- Contacts ---
 
-bool heavyBikeTurns::takesContacts() const { return handleArrow::start && !isdead && !crash; }
+bool heavyBikeTurns::takesContacts() const { return shared::handleArrow::start && !isdead && !crash; }
 
 void heavyBikeTurns::onTriggerEnter(const Contact& contact) {
   if (!takesContacts()) return;
@@ -413,7 +411,7 @@ void heavyBikeTurns::boolFalse() {
   if (flyoverStart) {
     flyoverStart = false;
     rampOnce = true;
-    PhycamViews::counter = 2;
+    shared::PhycamViews::counter = 2;
     if (mainCamera) mainCamera->changeCamView();
     engine().time().setScale(1.0f);
   }
@@ -456,7 +454,7 @@ void heavyBikeTurns::revivalStart() {
   Onramp = isdead = boostbool = false;
   resetLatches();
   startRace = true;
-  tiltControl::startTiltAfterCam = true;
+  shared::tiltControl::startTiltAfterCam = true;
   speed_now = kIdleTorque;
   if (RigidBody* rb = body()) {
     rb->setKinematic(false);

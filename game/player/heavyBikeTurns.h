@@ -5,10 +5,11 @@
 // gangsters and ramps, sorts every contact into a wobble (`colliding`) or a crash (`carCrash`) of
 // the active rider, runs the three-hit shield, the ramp flight and the barrel slow motion, and
 // restarts the bike after a revival.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::heavyBikeTurns (game/core/RaceState.h).
 
 #include "engine/core/Component.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/core/RaceState.h"
 
 #include <string>
 
@@ -22,46 +23,12 @@ class WheelCollider;
 
 namespace dr::game {
 
-class PhycamViews;
+class CameraViews;
 class heavyBikeTurnControls;
 class turnLevelcontrols;
 
-class heavyBikeTurns : public Component {
+class heavyBikeTurns : public Component, public shared::heavyBikeTurns {
 public:
-  static inline int motor_power{};         // the current torque target
-  static inline bool startRace{};          // the bike may be driven
-  static inline bool isdead{};             // the bike is wrecked
-  static inline int score{};               // race earnings counted by the bike
-  static inline int opponentCrashedCash{}; // cash from crashed rivals
-  static inline int coins{};               // coins picked up
-  static inline int coinCash{};            // cash from coins
-  static inline bool boostbool{};          // a boost is running
-  static inline bool isShielded{};         // the last hit was absorbed by the shield
-  static inline bool shieldOn{};           // the shield is up
-  static inline bool activateShield{};     // request to raise the shield
-  static inline float speed_now{};         // current speed, for steering limits
-  static inline bool Onramp{};             // a landing is pending
-  static inline float hurdlePosition{};    // forward position of the last hurdle hit
-  static inline bool jumpAnim{};           // the ramp jump clip is playing
-
-  static void describeClass(ClassFieldInspector& c) {
-    c.field("motor_power", motor_power, 0);
-    c.field("startRace", startRace, false);
-    c.field("isdead", isdead, false);
-    c.field("score", score, 0);
-    c.field("opponentCrashedCash", opponentCrashedCash, 0);
-    c.field("coins", coins, 0);
-    c.field("coinCash", coinCash, 0);
-    c.field("boostbool", boostbool, false);
-    c.field("isShielded", isShielded, false);
-    c.field("shieldOn", shieldOn, false);
-    c.field("activateShield", activateShield, false);
-    c.field("speed_now", speed_now, 0.0f);
-    c.field("Onramp", Onramp, false);
-    c.field("hurdlePosition", hurdlePosition, 0.0f);
-    c.field("jumpAnim", jumpAnim, false);
-  }
-
   // Torque targets, N·m at the rear wheel.
   static constexpr int kNormalPower = 185;
   static constexpr int kBoostPower = 70; // below every level's target
@@ -77,7 +44,7 @@ public:
   // The level's normal torque target: 250 on level 2, 230 on 5, 280 on 17, else 185.
   static int powerForLevel(int level);
 
-  std::string_view className() const override { return "heavyBikeTurns"; }
+  DR_COMPONENT_NAME(heavyBikeTurns)
   void inspect(Inspector& in) override;
 
   // --- Set up by the prefab or the scene ---
@@ -86,7 +53,7 @@ public:
   CameraShake* camshakeScript = nullptr;
   SceneObject* explosion = nullptr;
   SceneObject* shieldEffect = nullptr;
-  PhycamViews* mainCamera = nullptr;
+  CameraViews* mainCamera = nullptr;
   SceneObject* parent = nullptr; // its rigid body's speed is the bike's speed
   SceneObject* heavyBike_shadow = nullptr;
   SceneObject* harleyBike_shadow = nullptr;

@@ -5,17 +5,15 @@
 #include "engine/input/Input.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiSlider.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
-#include "game/menu/bikeSelection.h"
-#include "game/opponents/newLevelCrashed.h"
-#include "game/opponents/newLevelHarley.h"
+#include "game/core/RacePorts.h"
+#include "game/core/RaceState.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/turnLevelcontrols.h"
-#include "game/race/ConstAndVarClass.h"
-#include "game/race/endlessmodeGraphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,23 +34,23 @@ Transform* rootOf(Transform* t) { return t ? &t->root() : nullptr; }
 } // namespace
 
 void tiltControl::inspect(Inspector& in) {
-  in.field("z_position", &z_position);
-  in.field("tiltSpeed", &tiltSpeed);
-  in.field("levelID", &levelID);
-  in.field("playerdead", &playerdead);
-  in.field("crash", &crash);
-  in.field("setOnce", &setOnce);
-  in.field("full", &full);
-  in.operation("changeSliderFtn", [this](const std::string&) { changeSliderFtn(); });
-  in.operation("LeftBtnControlFunc", [this](const std::string&) { LeftBtnControlFunc(); });
-  in.operation("RightBtnControlFunc", [this](const std::string&) { RightBtnControlFunc(); });
-  in.operation("LeftTouchControlFunc", [this](const std::string&) { LeftTouchControlFunc(); });
-  in.operation("RightTouchControlFunc", [this](const std::string&) { RightTouchControlFunc(); });
-  in.operation("resetFollowing", [this](const std::string&) { resetFollowing(); });
+  DR_FIELD(in, z_position);
+  DR_FIELD(in, tiltSpeed);
+  DR_FIELD(in, levelID);
+  DR_FIELD(in, playerdead);
+  DR_FIELD(in, crash);
+  DR_FIELD(in, setOnce);
+  DR_FIELD(in, full);
+  DR_OPERATION(in, changeSliderFtn);
+  DR_OPERATION(in, LeftBtnControlFunc);
+  DR_OPERATION(in, RightBtnControlFunc);
+  DR_OPERATION(in, LeftTouchControlFunc);
+  DR_OPERATION(in, RightTouchControlFunc);
+  DR_OPERATION(in, resetFollowing);
 }
 
 void tiltControl::onCreate() {
-  const bool harley = bikeSelection::bikeCount == 2;
+  const bool harley = shared::bikeSelection::bikeCount == 2;
   heavyBikeScript = nullptr;
   harleyBikescript = nullptr;
   if (harley) {
@@ -113,10 +111,10 @@ void tiltControl::onFrame() {
       RightBtnControlFunc();
   }
   if (levelID == 1) {
-    playerdead = heavyBikeTurnControls::isdead;
+    playerdead = shared::heavyBikeTurnControls::isdead;
     crash = heavyBikeScript && heavyBikeScript->crash;
   } else {
-    playerdead = turnLevelcontrols::isdead;
+    playerdead = shared::turnLevelcontrols::isdead;
     crash = harleyBikescript && harleyBikescript->crash;
   }
   if (playerCrashed) {
@@ -124,7 +122,7 @@ void tiltControl::onFrame() {
     callAfter("resetFollowing", kCrashReturnSeconds, [this] { resetFollowing(); });
     playerCrashed = false;
   }
-  if (heavyBikeTurns::boostbool) {
+  if (shared::heavyBikeTurns::boostbool) {
     setOnce = true;
   } else if (setOnce) {
     parkRivals(-5.0f, 9.0f);
@@ -139,8 +137,8 @@ void tiltControl::onFrame() {
     else if (x >= kMaxX)
       setX(kMaxX);
   }
-  const bool running = heavyBikeTurns::startRace && !crash && !playerdead &&
-                       endlessmodeGraphics::gameMode == GameMode::Idle && startTiltAfterCam &&
+  const bool running = shared::heavyBikeTurns::startRace && !crash && !playerdead &&
+                       shared::endlessmodeGraphics::gameMode == GameMode::Idle && startTiltAfterCam &&
                        engine().time().scale() > 0.0f;
   if (!running) return;
   ConstAndVarClass* flags = ConstAndVarClass::find(engine());
@@ -206,7 +204,7 @@ void tiltControl::stepLeft(float k) {
   leanLeft();
   if (!parentPlayer) return;
   Vec3 p = parentPlayer->position();
-  p.x -= k * heavyBikeTurns::speed_now;
+  p.x -= k * shared::heavyBikeTurns::speed_now;
   parentPlayer->setPosition(p);
   z_position = p.x;
 }
@@ -215,7 +213,7 @@ void tiltControl::stepRight(float k) {
   leanRight();
   if (!parentPlayer) return;
   Vec3 p = parentPlayer->position();
-  p.x += k * heavyBikeTurns::speed_now;
+  p.x += k * shared::heavyBikeTurns::speed_now;
   parentPlayer->setPosition(p);
   z_position = p.x;
 }
@@ -366,8 +364,8 @@ void tiltControl::RightTouchControlFunc() {
 // --- Rivals ---
 
 void tiltControl::parkRivals(float leftX, float rightX) {
-  if (leftbikeScript) leftbikeScript->FollowPlayer = false;
-  if (rightbikeScript) rightbikeScript->FollowPlayer = false;
+  if (leftbikeScript) leftbikeScript->setFollowPlayer(false);
+  if (rightbikeScript) rightbikeScript->setFollowPlayer(false);
   const float z = transform().root().position().z - kParkBehind;
   for (auto [rival, x] : {std::pair{leftBike, leftX}, std::pair{rightBike, rightX}}) {
     if (!rival) continue;
@@ -379,13 +377,10 @@ void tiltControl::parkRivals(float leftX, float rightX) {
 void tiltControl::resetFollowing() {
   for (Transform* rival : {leftBike, rightBike}) {
     if (!rival) continue;
-    if (auto* crashed = rootOf(rival)->object().get<newLevelCrashed>()) {
-      crashed->count = 0;
-      crashed->healthTexture = full;
-    }
+    if (auto* crashed = rootOf(rival)->object().get<RivalCrash>()) crashed->resetHealth(full);
   }
-  if (leftbikeScript) leftbikeScript->FollowPlayer = true;
-  if (rightbikeScript) rightbikeScript->FollowPlayer = true;
+  if (leftbikeScript) leftbikeScript->setFollowPlayer(true);
+  if (rightbikeScript) rightbikeScript->setFollowPlayer(true);
   const float z = transform().root().position().z + kReturnAhead;
   for (auto [rival, x] : {std::pair{leftBike, 1.0f}, std::pair{rightBike, kMaxX}}) {
     if (!rival) continue;

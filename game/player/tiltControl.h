@@ -5,9 +5,10 @@
 // alongside refuses the move or bounces the bike off. It also parks the two close rivals 200
 // behind the player when the player crashes (back after 5 s) or a boost ends (back after 1.5 s).
 // The sensitivity is stored under "tiltSpeed" (0.0055 when missing) and set by the slider `sal`.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::tiltControl (game/core/RaceState.h).
 
 #include "engine/core/Component.h"
+#include "game/core/RaceState.h"
 
 #include <string>
 
@@ -20,26 +21,10 @@ namespace dr::game {
 class heavyBikeTurnControls;
 class turnLevelcontrols;
 class RightLeftBtnControls;
-class newLevelHarley;
+class RivalRacer;
 
-class tiltControl : public Component {
+class tiltControl : public Component, public shared::tiltControl {
 public:
-  static inline bool startTiltAfterCam{}; // steering and pausing are enabled
-  static inline bool playerCrashed{};     // park the rivals; cleared when handled
-  static inline int position{};           // the player's race position
-  static inline int showPosition{};       // the position on the HUD
-  static inline int totalOppo{};          // riders ranked, at most 10
-  static inline bool twoBiker{};          // two rivals ride beside the player
-
-  static void describeClass(ClassFieldInspector& c) {
-    c.field("startTiltAfterCam", startTiltAfterCam, false);
-    c.field("playerCrashed", playerCrashed, false);
-    c.field("position", position, 5);
-    c.field("showPosition", showPosition, 6);
-    c.field("totalOppo", totalOppo, 10);
-    c.field("twoBiker", twoBiker, true);
-  }
-
   // Lateral limits of the bike, engine units.
   static constexpr float kMinX = 1.15f;
   static constexpr float kMaxX = 4.5f;
@@ -54,7 +39,7 @@ public:
   static constexpr float kCrashReturnSeconds = 5.0f;
   static constexpr float kBoostReturnSeconds = 1.5f;
 
-  std::string_view className() const override { return "tiltControl"; }
+  DR_COMPONENT_NAME(tiltControl)
   void inspect(Inspector& in) override;
 
   // --- Set up by the scene ---
@@ -63,8 +48,8 @@ public:
   SceneObject* fatguy = nullptr;
   Transform* leftBike = nullptr; // the close rivals; their roots are used
   Transform* rightBike = nullptr;
-  newLevelHarley* leftbikeScript = nullptr;
-  newLevelHarley* rightbikeScript = nullptr;
+  RivalRacer* leftbikeScript = nullptr; // the rivals' racer AI
+  RivalRacer* rightbikeScript = nullptr;
   std::string full = "healthFull"; // texture of a full rival health bar
   RightLeftBtnControls* rightLeftControl = nullptr;
   UiSlider* sal = nullptr;

@@ -8,8 +8,8 @@ turnLevelcontrols::turnLevelcontrols()
 
 void turnLevelcontrols::inspect(Inspector& in) {
   inspectShared(in);
-  in.operation("crashPlayer", [this](const std::string& weapon) { crashPlayer(weapon); });
-  in.operation("revivalStart", [this](const std::string&) { revivalStart(); });
+  DR_OPERATION_ARG(in, crashPlayer);
+  DR_OPERATION(in, revivalStart);
 }
 
 void turnLevelcontrols::onDestroy() {

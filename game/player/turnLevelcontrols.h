@@ -3,37 +3,25 @@
 // RiderController and RiderRules). A bare-hand blow is crashPlayer(), a weapon blow
 // crashPlayer(weapon); its clips and sounds run in the physics step, its wheels spin by
 // themselves, and each finished stunt pays 50.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::turnLevelcontrols (game/core/RaceState.h).
 
+#include "game/core/RaceState.h"
 #include "game/player/RiderController.h"
 
 namespace dr::game {
 
-class turnLevelcontrols : public RiderController {
+class turnLevelcontrols : public RiderController, public shared::turnLevelcontrols {
 public:
-  static inline bool startGame{};
-  static inline bool isdead{};
-  static inline bool levelClear{}; // the finish was reached
-  static inline bool timeover{};   // the level's time ran out
-  static inline int score{};       // the race's running cash balance
-  static inline int cash{};        // the stored "cash" at the start of this life
-  static inline bool soundOnce{};  // an attack sound may play again
   static inline AudioSource* audioSource = nullptr;
 
   static void describeClass(ClassFieldInspector& c) {
-    c.field("startGame", startGame, false);
-    c.field("isdead", isdead, false);
-    c.field("levelClear", levelClear, false);
-    c.field("timeover", timeover, false);
-    c.field("score", score, 0);
-    c.field("cash", cash, 0);
-    c.field("soundOnce", soundOnce, false);
+    shared::turnLevelcontrols::describeClass(c);
     c.onReset([] { audioSource = nullptr; });
   }
 
   turnLevelcontrols();
 
-  std::string_view className() const override { return "turnLevelcontrols"; }
+  DR_COMPONENT_NAME(turnLevelcontrols)
   void inspect(Inspector& in) override;
 
   ScreenRect& leftPunchRect = punchRect;

@@ -3,10 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/NewSoundsManager.h"
-#include "game/race/ConstAndVarClass.h"
-#include "game/race/UIObjectHandling.h"
+#include "game/core/UIObjectHandling.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/track/LevelController.h"
 #include "game/track/desertTrack.h"
@@ -19,9 +19,9 @@ PlayerTriggerControler* PlayerTriggerControler::find(Engine& engine) {
 }
 
 void PlayerTriggerControler::inspect(Inspector& in) {
-  in.field("stuntOneTime", &stuntOneTime);
-  in.operation("LevelCompleteFunc", [this](const std::string&) { LevelCompleteFunc(); });
-  in.operation("LevelFailFunc", [this](const std::string&) { LevelFailFunc(); });
+  DR_FIELD(in, stuntOneTime);
+  DR_OPERATION(in, LevelCompleteFunc);
+  DR_OPERATION(in, LevelFailFunc);
 }
 
 void PlayerTriggerControler::onCreate() {
@@ -81,7 +81,7 @@ void PlayerTriggerControler::LevelCompleteFunc() {
 }
 
 void PlayerTriggerControler::LevelFailFunc() {
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.to(GameMode::GameOver, engine().log());
   if (endlessmodeGraphics* race = levelClear ? levelClear : endlessmodeGraphics::instance)
     race->gameOverFtn();
 }

@@ -5,12 +5,13 @@
 // switches itself off.
 
 #include "engine/core/Component.h"
+#include "game/core/RacePorts.h"
 
 namespace dr::game {
 
 class endlessmodeGraphics;
 
-class PlayerTriggerControler : public Component {
+class PlayerTriggerControler : public Component, public LevelOutcome {
 public:
   static inline PlayerTriggerControler* instance = nullptr;
   static void describeClass(ClassFieldInspector& c) {
@@ -22,16 +23,16 @@ public:
   static constexpr float kStuntTilt = 0.196f;      // x of the bike's rotation quaternion
   static constexpr float kStuntLockSeconds = 0.5f; // real time
 
-  std::string_view className() const override { return "PlayerTriggerControler"; }
+  DR_COMPONENT_NAME(PlayerTriggerControler)
   void inspect(Inspector& in) override;
 
   endlessmodeGraphics* levelClear = nullptr; // the race controller
   bool stuntOneTime = false;
 
   // Once per race: the finish celebration.
-  void LevelCompleteFunc();
+  void LevelCompleteFunc() override;
   // Game over.
-  void LevelFailFunc();
+  void LevelFailFunc() override;
 
 protected:
   void onCreate() override;

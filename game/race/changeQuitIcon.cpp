@@ -6,9 +6,9 @@
 namespace dr::game {
 
 void changeQuitIcon::inspect(Inspector& in) {
-  in.field("resetImage", &resetImage);
-  in.field("imageTimer", &imageTimer);
-  in.field("swaps", &swaps);
+  DR_FIELD(in, resetImage);
+  DR_FIELD(in, imageTimer);
+  DR_FIELD(in, swaps);
 }
 
 void changeQuitIcon::onStart() { _lastframetime = static_cast<float>(engine().time().realTime()); }

@@ -1,9 +1,10 @@
 #pragma once
 // Makes an icon blink by swapping two looks twice a second of real time, so it keeps blinking while
 // the game is paused. The first swap shows the second look. The scene supplies the image and looks.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::changeQuitIcon (game/core/RaceState.h).
 
 #include "engine/core/Component.h"
+#include "game/core/RaceState.h"
 
 #include <cstdint>
 
@@ -19,18 +20,11 @@ struct IconLook {
   Vec4 colour{1.0f};
 };
 
-class changeQuitIcon : public Component {
+class changeQuitIcon : public Component, public shared::changeQuitIcon {
 public:
-  static inline float deltaTime{};      // real seconds of the last frame
-  static inline float _lastframetime{}; // real time of the last frame
-  static void describeClass(ClassFieldInspector& c) {
-    c.field("deltaTime", deltaTime, 0.0f);
-    c.field("_lastframetime", _lastframetime, 0.0f);
-  }
-
   static constexpr float kSwapSeconds = 0.5f;
 
-  std::string_view className() const override { return "changeQuitIcon"; }
+  DR_COMPONENT_NAME(changeQuitIcon)
   void inspect(Inspector& in) override;
 
   UiImage* PPHicon = nullptr;

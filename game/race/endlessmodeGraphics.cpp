@@ -12,19 +12,18 @@
 #include "game/camera/PhycamViews.h"
 #include "game/combat/weaponAI.h"
 #include "game/content/LevelTable.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/NewSoundsManager.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/ProfileRules.h"
-#include "game/menu/bikeSelection.h"
-#include "game/player/handleArrow.h"
+#include "game/core/RaceState.h"
+#include "game/core/UIObjectHandling.h"
+#include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
-#include "game/race/ConstAndVarClass.h"
-#include "game/race/RiderLookup.h"
-#include "game/race/UIObjectHandling.h"
 #include "game/race/revivePlayer.h"
 #include "game/track/LevelController.h"
 
@@ -60,27 +59,27 @@ std::string endlessmodeGraphics::distanceTextAt(float z) {
 }
 
 void endlessmodeGraphics::inspect(Inspector& in) {
-  in.field("bikeNo", &bikeNo);
-  in.field("levelNumber", &levelNumber);
-  in.field("started", &started);
-  in.field("death", &death);
-  in.field("levelClear", &levelClear);
-  in.field("levelCompleteAdd", &levelCompleteAdd);
-  in.field("levelComp", &levelComp);
-  in.field("totalCoins", &totalCoins);
-  in.field("WholeDistanceCovered", &WholeDistanceCovered);
-  in.operation("Paused", [this](const std::string&) { Paused(); });
-  in.operation("resumeFtn", [this](const std::string&) { resumeFtn(); });
-  in.operation("restartFtn", [this](const std::string&) { restartFtn(); });
-  in.operation("menuFtn", [this](const std::string&) { menuFtn(); });
-  in.operation("nextLevelFtn", [this](const std::string&) { nextLevelFtn(); });
-  in.operation("BuyMissileLauncher", [this](const std::string&) { BuyMissileLauncher(); });
-  in.operation("SkipMissilePurchase", [this](const std::string&) { SkipMissilePurchase(); });
-  in.operation("statsPanelOpen", [this](const std::string&) { statsPanelOpen(); });
-  in.operation("statsPanelClose", [this](const std::string&) { statsPanelClose(); });
-  in.operation("gameOverFtn", [this](const std::string&) { gameOverFtn(); });
-  in.operation("levelCompleteFtn", [this](const std::string&) { levelCompleteFtn(); });
-  in.operation("revivePlayer", [this](const std::string&) { revivePlayer(); });
+  DR_FIELD(in, bikeNo);
+  DR_FIELD(in, levelNumber);
+  DR_FIELD(in, started);
+  DR_FIELD(in, death);
+  DR_FIELD(in, levelClear);
+  DR_FIELD(in, levelCompleteAdd);
+  DR_FIELD(in, levelComp);
+  DR_FIELD(in, totalCoins);
+  DR_FIELD(in, WholeDistanceCovered);
+  DR_OPERATION(in, Paused);
+  DR_OPERATION(in, resumeFtn);
+  DR_OPERATION(in, restartFtn);
+  DR_OPERATION(in, menuFtn);
+  DR_OPERATION(in, nextLevelFtn);
+  DR_OPERATION(in, BuyMissileLauncher);
+  DR_OPERATION(in, SkipMissilePurchase);
+  DR_OPERATION(in, statsPanelOpen);
+  DR_OPERATION(in, statsPanelClose);
+  DR_OPERATION(in, gameOverFtn);
+  DR_OPERATION(in, levelCompleteFtn);
+  DR_OPERATION(in, revivePlayer);
 }
 
 void endlessmodeGraphics::onCreate() {
@@ -109,11 +108,11 @@ void endlessmodeGraphics::show(SceneObject* o, bool on) {
 }
 
 int& endlessmodeGraphics::riderScore() const {
-  return bikeNo == 1 ? heavyBikeTurnControls::score : turnLevelcontrols::score;
+  return bikeNo == 1 ? shared::heavyBikeTurnControls::score : shared::turnLevelcontrols::score;
 }
 
 int& endlessmodeGraphics::riderCash() const {
-  return bikeNo == 1 ? heavyBikeTurnControls::cash : turnLevelcontrols::cash;
+  return bikeNo == 1 ? shared::heavyBikeTurnControls::cash : shared::turnLevelcontrols::cash;
 }
 
 void endlessmodeGraphics::riderLifeBegins() { wallet_.beginLife(storeOf(engine()).getInt(keys::cash)); }
@@ -137,7 +136,7 @@ void endlessmodeGraphics::onStart() {
 
   engine().time().setScale(1.0f);
   engine().time().setFixedStep(0.02f);
-  gameMode = GameMode::Idle;
+  gameMode.to(GameMode::Idle, engine().log());
 
   if (!soundOn()) {
     if (audioSource) {
@@ -160,21 +159,22 @@ void endlessmodeGraphics::onStart() {
 void endlessmodeGraphics::onFrame() {
   const SettingsStore& store = storeOf(engine());
   if (bike) WholeDistanceCovered = bike->transform().position().z + 900.0f;
-  if (gamePlayCoins) gamePlayCoins->setText(std::to_string(heavyBikeTurns::coins));
+  if (gamePlayCoins) gamePlayCoins->setText(std::to_string(shared::heavyBikeTurns::coins));
 
-  death = bikeNo == 1 ? heavyBikeTurnControls::isdead : turnLevelcontrols::isdead;
-  levelClear = bikeNo == 1 ? heavyBikeTurnControls::levelClear : turnLevelcontrols::levelClear;
+  death = bikeNo == 1 ? shared::heavyBikeTurnControls::isdead : shared::turnLevelcontrols::isdead;
+  levelClear =
+      bikeNo == 1 ? shared::heavyBikeTurnControls::levelClear : shared::turnLevelcontrols::levelClear;
   if (noOfshield && levels::isShieldLevel(levelNumber))
     noOfshield->setText(std::to_string(store.getInt(keys::shields)));
 
-  started = handleArrow::start;
+  started = shared::handleArrow::start;
   if (!soundOn() && audioSource) audioSource->source().pause();
 
   const Input* input = engine().services().input;
   if (input && input->backPressed()) {
-    if (weaponAI::boostBundleOpened || PhycamViews::slowBundleOpened)
+    if (shared::weaponAI::boostBundleOpened || shared::PhycamViews::slowBundleOpened)
       closeOffers();
-    else if (!weaponAI::ammoBundleOpened && !weaponAI::shieldBundleOpened)
+    else if (!shared::weaponAI::ammoBundleOpened && !shared::weaponAI::shieldBundleOpened)
       Paused();
     else
       closeOffers();
@@ -188,7 +188,7 @@ void endlessmodeGraphics::closeOffers() {
 
 void endlessmodeGraphics::Paused() {
   const bool pausable = gameMode == GameMode::Idle || gameMode == GameMode::Pause;
-  if (started && !death && tiltControl::startTiltAfterCam && pausable) {
+  if (started && !death && shared::tiltControl::startTiltAfterCam && pausable) {
     SettingsStore& store = storeOf(engine());
     show(pausePanel, true);
     show(statsPanel, true);
@@ -198,13 +198,13 @@ void endlessmodeGraphics::Paused() {
     store.save();
     playClick();
     if (gameMode == GameMode::Idle) {
-      gameMode = GameMode::Pause;
+      gameMode.to(GameMode::Pause, engine().log());
       engine().time().setScale(0.0f);
       if (soundOn()) setListenerVolume(0.0f);
     } else {
       show(pausePanel, false);
       show(statsPanel, false);
-      gameMode = GameMode::Idle;
+      gameMode.to(GameMode::Idle, engine().log());
       engine().time().setScale(1.0f);
       if (soundOn()) setListenerVolume(1.0f);
     }
@@ -214,7 +214,7 @@ void endlessmodeGraphics::Paused() {
 
 void endlessmodeGraphics::resumeFtn() {
   playClick();
-  gameMode = GameMode::Idle;
+  gameMode.to(GameMode::Idle, engine().log());
   engine().time().setScale(1.0f);
   show(pausePanel, false);
   show(statsPanel, false);
@@ -226,12 +226,12 @@ void endlessmodeGraphics::statsPanelOpen() {
   const int d = distanceCash();
   if (distance) distance->setText(distanceText());
   if (enemyHit) enemyHit->setText(std::to_string(crashedOpponent));
-  if (enemyHitCash) enemyHitCash->setText(std::to_string(heavyBikeTurns::opponentCrashedCash));
+  if (enemyHitCash) enemyHitCash->setText(std::to_string(shared::heavyBikeTurns::opponentCrashedCash));
   if (DistanceCash) DistanceCash->setText(std::to_string(d));
-  totalCoins = d + heavyBikeTurns::score;
+  totalCoins = d + shared::heavyBikeTurns::score;
   if (score) score->setText(std::to_string(totalCoins));
-  if (coins) coins->setText(std::to_string(heavyBikeTurns::coins));
-  if (coinCash) coinCash->setText(std::to_string(heavyBikeTurns::coinCash));
+  if (coins) coins->setText(std::to_string(shared::heavyBikeTurns::coins));
+  if (coinCash) coinCash->setText(std::to_string(shared::heavyBikeTurns::coinCash));
 }
 
 void endlessmodeGraphics::statsPanelClose() { show(statsPanel, false); }
@@ -244,7 +244,7 @@ void endlessmodeGraphics::gameOverFtn() {
   show(gamePlayPanel, false);
 
   const int d = distanceCash();
-  store.setInt(keys::singelLevelScore, d + heavyBikeTurns::score);
+  store.setInt(keys::singelLevelScore, d + shared::heavyBikeTurns::score);
   leaderBoardScore += store.getInt(keys::singelLevelScore);
   store.setInt(keys::leaderBoardScore, leaderBoardScore);
 
@@ -289,12 +289,12 @@ void endlessmodeGraphics::levelCompleteFtn() {
   if (soundOn() && audioSource) audioSource->source().setEnabled(false);
 
   const int d = distanceCash();
-  store.setInt(keys::singelLevelScore, d + heavyBikeTurns::score);
+  store.setInt(keys::singelLevelScore, d + shared::heavyBikeTurns::score);
   riderCash() = riderScore() + d;
 
   if (levelCompleteAdd) {
     statsPanelOpen();
-    wallet_.payFromBike(store, heavyBikeTurns::score, d);
+    wallet_.payFromBike(store, shared::heavyBikeTurns::score, d);
     store.save();
     levelCompleteAdd = false;
   }
@@ -343,7 +343,7 @@ void endlessmodeGraphics::revivePlayer() {
 }
 
 void endlessmodeGraphics::leaveScene() {
-  gameMode = GameMode::Idle;
+  gameMode.to(GameMode::Idle, engine().log());
   SideBannerAds::hideMediumRectangle(engine());
 }
 
@@ -362,7 +362,7 @@ void endlessmodeGraphics::restartFtn() {
   const bool fromPause = gameMode == GameMode::Pause;
   wallet_.payFromRider(store, riderScore(), d, fromPause);
   riderCash() = store.getInt(keys::cash);
-  store.setInt(keys::singelLevelScore, d + heavyBikeTurns::score);
+  store.setInt(keys::singelLevelScore, d + shared::heavyBikeTurns::score);
   store.save();
   leaveScene();
   engine().reloadScene();
@@ -378,14 +378,14 @@ void endlessmodeGraphics::menuFtn() {
   store.setFloat(keys::totalDistaneCovered, store.getFloat(keys::totalDistaneCovered) + WholeDistanceCovered);
   store.setInt(keys::leaderBoardScore, 0);
   const int d = distanceCash();
-  store.setInt(keys::singelLevelScore, d + heavyBikeTurns::score);
+  store.setInt(keys::singelLevelScore, d + shared::heavyBikeTurns::score);
   if (gameMode == GameMode::Pause) {
     wallet_.payFromRider(store, riderScore(), d, true);
     riderCash() = store.getInt(keys::cash);
   }
   store.save();
-  bikeSelection::backFromLevel = false;
-  bikeSelection::backToMode = true;
+  shared::bikeSelection::backFromLevel = false;
+  shared::bikeSelection::backToMode = true;
   leaveScene();
   engine().loadScene(kMenuScene);
 }
@@ -397,11 +397,11 @@ void endlessmodeGraphics::nextLevelFtn() {
   show(loadingPanel, true);
   playClick();
   store.setFloat(keys::totalDistaneCovered, store.getFloat(keys::totalDistaneCovered) + WholeDistanceCovered);
-  store.setInt(keys::singelLevelScore, distanceCash() + heavyBikeTurns::score);
+  store.setInt(keys::singelLevelScore, distanceCash() + shared::heavyBikeTurns::score);
   leaderBoardScore += store.getInt(keys::singelLevelScore);
   store.save();
   if (soundOn()) setListenerVolume(1.0f);
-  bikeSelection::backToMode = true;
+  shared::bikeSelection::backToMode = true;
   if (isFlagSet(store, keys::LevelWithVideo))
     setFlag(store, keys::LevelWithVideo, false);
   else if (selectedLevel(store) <= kLevelCount - 1)

@@ -5,9 +5,11 @@
 // level, fills the statistics panel, offers the missile launcher after a lost level 8, opens the
 // revival screen and asks for the ad placements of the race. One per race scene, published as
 // `instance`. The scene supplies every reference below.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::endlessmodeGraphics (game/core/RaceState.h).
 
 #include "engine/core/Component.h"
+#include "game/core/RacePorts.h"
+#include "game/core/RaceState.h"
 #include "game/race/RaceWallet.h"
 
 #include <string>
@@ -21,19 +23,12 @@ namespace dr::game {
 
 class PhycamViews;
 
-class endlessmodeGraphics : public Component {
+class endlessmodeGraphics : public Component, public shared::endlessmodeGraphics, public RaceControl {
 public:
-  static inline std::string gameMode{}; // "Idle", "Pause", "Revival", "GameOver", "LevelComplete"
-  static inline int crashedOpponent{};  // rivals crashed this race
-  static inline int leaderBoardScore{}; // run total
-  static inline int reviveCounter{};    // deaths in this level attempt
   static inline endlessmodeGraphics* instance = nullptr;
 
   static void describeClass(ClassFieldInspector& c) {
-    c.field("gameMode", gameMode, "");
-    c.field("crashedOpponent", crashedOpponent, 0);
-    c.field("leaderBoardScore", leaderBoardScore, 0);
-    c.field("reviveCounter", reviveCounter, 0);
+    shared::endlessmodeGraphics::describeClass(c);
     c.onReset([] { instance = nullptr; });
   }
 
@@ -46,7 +41,7 @@ public:
   // (z + 900) / 1000 rounded to two decimals, halves to even, and " Km": "1.25 Km".
   static std::string distanceTextAt(float z);
 
-  std::string_view className() const override { return "endlessmodeGraphics"; }
+  DR_COMPONENT_NAME(endlessmodeGraphics)
   void inspect(Inspector& in) override;
 
   // --- Scene references ---
@@ -97,9 +92,9 @@ public:
   void statsPanelClose();
   // --- Called by other components ---
   void statsPanelOpen();
-  void gameOverFtn();
-  void levelCompleteFtn();
-  void revivePlayer();
+  void gameOverFtn() override;
+  void levelCompleteFtn() override;
+  void revivePlayer() override;
 
   // D and the distance text at the bike's position now.
   int distanceCash() const;

@@ -4,7 +4,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/revivePlayer.h"
@@ -14,9 +14,9 @@
 namespace dr::game {
 
 void fillingSprite::inspect(Inspector& in) {
-  in.field("adder", &adder);
-  in.field("reset", &reset);
-  in.operation("revivalStart", [this](const std::string&) { revivalStart(); });
+  DR_FIELD(in, adder);
+  DR_FIELD(in, reset);
+  DR_OPERATION(in, revivalStart);
 }
 
 void fillingSprite::onCreate() {
@@ -24,7 +24,7 @@ void fillingSprite::onCreate() {
 }
 
 void fillingSprite::onFrame() {
-  if (endlessmodeGraphics::gameMode != GameMode::Revival) return;
+  if (shared::endlessmodeGraphics::gameMode != GameMode::Revival) return;
   if (Helmets) {
     const SettingsStore* store = engine().services().store;
     const int helmets = store ? store->getInt(keys::helmets) : 0;
@@ -36,14 +36,14 @@ void fillingSprite::onFrame() {
     if (ring) ring->setFillAmount(0.0f);
     reset = false;
   }
-  if (!revivePlayer::stopTimer && adder <= 1.0f) {
+  if (!shared::revivePlayer::stopTimer && adder <= 1.0f) {
     // Real time, counted in double so that 600 frames make exactly the 10 s.
     elapsed_ += engine().time().unscaledDelta();
     adder = static_cast<float>(std::min(1.0, elapsed_ / kCountdownSeconds));
     if (ring) ring->setFillAmount(adder);
   }
   if (adder >= 1.0f) {
-    endlessmodeGraphics::gameMode = GameMode::GameOver;
+    shared::endlessmodeGraphics::gameMode.to(GameMode::GameOver, engine().log());
     if (gameOverMode) gameOverMode->gameOverFtn();
     if (ring)
       if (SceneObject* display = ring->object().parent()) display->setActive(false);

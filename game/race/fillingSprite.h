@@ -20,7 +20,7 @@ class fillingSprite : public Component {
 public:
   static constexpr float kCountdownSeconds = 10.0f; // real time
 
-  std::string_view className() const override { return "fillingSprite"; }
+  DR_COMPONENT_NAME(fillingSprite)
   void inspect(Inspector& in) override;
 
   UiText* Helmets = nullptr;

@@ -7,14 +7,14 @@
 #include "engine/ui/UiText.h"
 #include "game/camera/PhycamViews.h"
 #include "game/content/LevelTable.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileRules.h"
-#include "game/menu/bikeSelection.h"
+#include "game/core/RaceState.h"
+#include "game/core/UIObjectHandling.h"
+#include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurns.h"
-#include "game/race/ConstAndVarClass.h"
 #include "game/race/PlayerTriggerControler.h"
-#include "game/race/RiderLookup.h"
-#include "game/race/UIObjectHandling.h"
 #include "game/race/endlessmodeGraphics.h"
 
 #include <cmath>
@@ -42,19 +42,19 @@ int playerHealthBar::healthForCounter(int counter) {
 }
 
 void playerHealthBar::inspect(Inspector& in) {
-  in.field("counter", &counter);
-  in.field("tempHealth", &tempHealth);
-  in.field("playerDeath", &playerDeath);
-  in.field("levelClear", &levelClear);
-  in.field("gameOver", &gameOver);
-  in.field("bikeNo", &bikeNo);
-  in.field("levelClearLoc", &levelClearLoc);
-  in.field("distance", &distance);
-  in.field("distanceRemained", &distanceRemained);
-  in.field("ramp", &ramp);
-  in.field("jump", &jump);
-  in.field("speed", &speed);
-  in.operation("UpdateDistance", [this](const std::string&) { UpdateDistance(); });
+  DR_FIELD(in, counter);
+  DR_FIELD(in, tempHealth);
+  DR_FIELD(in, playerDeath);
+  DR_FIELD(in, levelClear);
+  DR_FIELD(in, gameOver);
+  DR_FIELD(in, bikeNo);
+  DR_FIELD(in, levelClearLoc);
+  DR_FIELD(in, distance);
+  DR_FIELD(in, distanceRemained);
+  DR_FIELD(in, ramp);
+  DR_FIELD(in, jump);
+  DR_FIELD(in, speed);
+  DR_OPERATION(in, UpdateDistance);
 }
 
 void playerHealthBar::onStart() {
@@ -66,12 +66,12 @@ void playerHealthBar::onStart() {
   level = store ? selectedLevel(*store) : 1;
   levelClearLoc = levels::finishZ(level);
   if (levelClearTransform) levelClearTransform->transform().setPosition({kFinishX, kFinishY, levelClearLoc});
-  bikeNo = bikeSelection::bikeCount == 2 ? 0 : 1;
+  bikeNo = shared::bikeSelection::bikeCount == 2 ? 0 : 1;
   callRepeating("UpdateDistance", 1.0f, 0.1f, [this] { UpdateDistance(); });
 }
 
 void playerHealthBar::onFrame() {
-  gameOver = endlessmodeGraphics::gameMode;
+  gameOver = shared::endlessmodeGraphics::gameMode.name();
   if (heavyBikeTurnsScript) {
     counter = heavyBikeTurnsScript->counter;
     ramp = heavyBikeTurnsScript->flyoverStart;
@@ -91,9 +91,9 @@ void playerHealthBar::onFrame() {
   }
   if (healthSlider) {
     SceneObject& bar = healthSlider->object();
-    if (gameOver == GameMode::GameOver || jump || ramp)
+    if (gameOver == gameModeName(GameMode::GameOver) || jump || ramp)
       bar.setActive(false);
-    else if (gameOver == GameMode::Idle)
+    else if (gameOver == gameModeName(GameMode::Idle))
       bar.setActive(true);
   }
 
@@ -107,7 +107,8 @@ void playerHealthBar::onFrame() {
   runTimedGoal();
 
   if (progressLine) {
-    const bool hidden = ramp || counter == 3 || PhycamViews::counter == 11 || PhycamViews::counter == 12;
+    const bool hidden =
+        ramp || counter == 3 || shared::PhycamViews::counter == 11 || shared::PhycamViews::counter == 12;
     progressLine->setActive(!hidden);
   }
 }
@@ -118,7 +119,7 @@ void playerHealthBar::runTimedGoal() {
     ConstAndVarClass* flags = ConstAndVarClass::find(engine());
     if (!flags) return;
     const bool running = goal.minSpeed < 0.0f
-                             ? endlessmodeGraphics::gameMode == GameMode::Idle && !playerDeath
+                             ? shared::endlessmodeGraphics::gameMode == GameMode::Idle && !playerDeath
                              : static_cast<float>(speed) >= goal.minSpeed;
     if (!running) return;
     if (flags->timeCounter >= goal.seconds) {

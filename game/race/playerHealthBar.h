@@ -5,9 +5,10 @@
 // 100 km/h or more), 5 (60 s of survival while racing and alive) and 17 (40 s at 120 km/h or more).
 // It publishes the distance left for the attackers. Switches its own object off at level clear.
 // The scene supplies the texts, the slider, the progress line, the finish marker and `target`.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::playerHealthBar (game/core/RaceState.h).
 
 #include "engine/core/Component.h"
+#include "game/core/RaceState.h"
 
 namespace dr {
 class UiSlider;
@@ -18,12 +19,8 @@ namespace dr::game {
 
 class heavyBikeTurns;
 
-class playerHealthBar : public Component {
+class playerHealthBar : public Component, public shared::playerHealthBar {
 public:
-  static inline float Remainingdistance{}; // distance left to the finish
-
-  static void describeClass(ClassFieldInspector& c) { c.field("Remainingdistance", Remainingdistance, 0.0f); }
-
   static constexpr float kSpeedFactor = 7.5f; // km/h per unit/s, as the HUD shows it
   static constexpr float kFinishX = 2.85f;
   static constexpr float kFinishY = -0.075f;
@@ -31,7 +28,7 @@ public:
   // The health bar for a crash counter: 0 or less → 3, 1 → 2, 2 → 1, 3 or more → 0.
   static int healthForCounter(int counter);
 
-  std::string_view className() const override { return "playerHealthBar"; }
+  DR_COMPONENT_NAME(playerHealthBar)
   void inspect(Inspector& in) override;
 
   // --- Scene references ---

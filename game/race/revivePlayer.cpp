@@ -6,10 +6,10 @@
 #include "engine/ui/UiImage.h"
 #include "game/camera/camFollow.h"
 #include "game/combat/weaponAI.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
+#include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurns.h"
-#include "game/race/RiderLookup.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/fillingSprite.h"
 
@@ -22,10 +22,10 @@ revivePlayer* revivePlayer::find(Engine& engine) {
 }
 
 void revivePlayer::inspect(Inspector& in) {
-  in.field("revivals", &revivals);
-  in.operation("revival", [this](const std::string&) { revival(); });
-  in.operation("reStartPlayer", [this](const std::string&) { reStartPlayer(); });
-  in.operation("closeBundleFtn", [this](const std::string&) { closeBundleFtn(); });
+  DR_FIELD(in, revivals);
+  DR_OPERATION(in, revival);
+  DR_OPERATION(in, reStartPlayer);
+  DR_OPERATION(in, closeBundleFtn);
 }
 
 void revivePlayer::onStart() {
@@ -43,7 +43,7 @@ void revivePlayer::setAudioPaused(bool paused) {
 }
 
 void revivePlayer::revival() {
-  if (endlessmodeGraphics::gameMode != GameMode::Revival) return;
+  if (shared::endlessmodeGraphics::gameMode != GameMode::Revival) return;
   SettingsStore* store = engine().services().store;
   if (store && store->getInt(keys::helmets) > 0) {
     store->setInt(keys::helmetUsed, store->getInt(keys::helmetUsed) + 1);
@@ -62,12 +62,12 @@ void revivePlayer::closeBundleFtn() {
   setAudioPaused(false);
   showCountdown(false);
   if (bundlePanel) bundlePanel->setActive(false);
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.to(GameMode::GameOver, engine().log());
   if (gameOverMode) gameOverMode->gameOverFtn();
 }
 
 void revivePlayer::reStartPlayer() {
-  if (endlessmodeGraphics::gameMode != GameMode::Revival) return;
+  if (shared::endlessmodeGraphics::gameMode != GameMode::Revival) return;
   ++revivals;
   setAudioPaused(false);
   // The helicopter's and the jeep's launchers revive with their attackers (levels 15/28, 6/21).
@@ -78,7 +78,7 @@ void revivePlayer::reStartPlayer() {
   const Vec3 at = bike.position() + Vec3(0.0f, 0.0f, kForwardOnRevival);
   bike.setPosition(at);
 
-  endlessmodeGraphics::gameMode = GameMode::Idle;
+  shared::endlessmodeGraphics::gameMode.to(GameMode::Idle, engine().log());
   if (imageRefill) imageRefill->setFillAmount(0.0f);
   if (fillingSprite* ring = imageRefill ? imageRefill->object().get<fillingSprite>() : nullptr)
     ring->revivalStart();
@@ -101,7 +101,7 @@ void revivePlayer::reStartPlayer() {
     root.setPosition({kRightRivalX, root.position().y, at.z - kRivalsBehind});
   }
 
-  heavyBikeTurns::isdead = false;
+  shared::heavyBikeTurns::isdead = false;
   if (heavyBikeTurns* b = bikeOf(&object())) {
     b->counter = 0;
     b->revivalStart();

@@ -5,9 +5,10 @@
 // brings the rivals back 200 (then, after 2.5 s, 100) units behind it, and restarts the bike and the
 // rider. Revival and restart act only while the race state is "Revival", so a double press never
 // spends two helmets and nothing revives after game over. The scene supplies the references.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::revivePlayer (game/core/RaceState.h).
 
 #include "engine/core/Component.h"
+#include "game/core/RaceState.h"
 
 namespace dr {
 class UiImage;
@@ -17,11 +18,8 @@ namespace dr::game {
 
 class endlessmodeGraphics;
 
-class revivePlayer : public Component {
+class revivePlayer : public Component, public shared::revivePlayer {
 public:
-  static inline bool stopTimer{}; // the revival countdown is held
-
-  static void describeClass(ClassFieldInspector& c) { c.field("stopTimer", stopTimer, false); }
   // The one on the player's bike (found by the "Player" tag), else the first in the scene.
   static revivePlayer* find(Engine& engine);
 
@@ -32,7 +30,7 @@ public:
   static constexpr float kLeftRivalX = 0.95f;
   static constexpr float kRightRivalX = 4.7f;
 
-  std::string_view className() const override { return "revivePlayer"; }
+  DR_COMPONENT_NAME(revivePlayer)
   void inspect(Inspector& in) override;
 
   // --- Scene references ---

@@ -3,17 +3,17 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "game/content/StartCameraClips.h"
+#include "game/core/UIObjectHandling.h"
 #include "game/player/tiltControl.h"
-#include "game/race/UIObjectHandling.h"
 #include "game/track/LevelController.h"
 
 namespace dr::game {
 
 void startAnimation::inspect(Inspector& in) {
-  in.field("startCounter", &startCounter);
-  in.operation("startanimating", [this](const std::string&) { startanimating(); });
-  in.operation("AnimationCompleted", [this](const std::string&) { AnimationCompleted(); });
-  in.operation("turnThisOff", [this](const std::string&) { turnThisOff(); });
+  DR_FIELD(in, startCounter);
+  DR_OPERATION(in, startanimating);
+  DR_OPERATION(in, AnimationCompleted);
+  DR_OPERATION(in, turnThisOff);
 }
 
 void startAnimation::showRaceUi(bool on) {
@@ -51,7 +51,7 @@ void startAnimation::AnimationCompleted() {
     main.setEulerAngles({kMainCameraPitch, 0.0f, 0.0f});
   }
   if (healthbar) healthbar->setActive(true);
-  tiltControl::startTiltAfterCam = true;
+  shared::tiltControl::startTiltAfterCam = true;
   turnThisOff();
 }
 
@@ -59,7 +59,7 @@ void startAnimation::turnThisOff() {
   startCounter = true;
   if (healthbar) healthbar->setActive(true);
   showRaceUi(true);
-  tiltControl::startTiltAfterCam = true;
+  shared::tiltControl::startTiltAfterCam = true;
   if (UIObjectHandling* ui = UIObjectHandling::find(engine())) ui->ShowInfoDlgFunc();
   object().setActive(false);
 }

@@ -4,28 +4,27 @@
 // `startanimating` plays that camera's move for 5.95 s; then the main camera takes over, steering
 // and pausing are enabled (`tiltControl.startTiltAfterCam`), the race UI and the level notice are
 // shown, and this object switches itself off. The scene supplies the main camera and health bar.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// Class-level fields: in shared::startAnimation (game/core/RaceState.h).
 
 #include "engine/core/Component.h"
+#include "game/core/RacePorts.h"
+#include "game/core/RaceState.h"
 
 namespace dr::game {
 
-class startAnimation : public Component {
+class startAnimation : public Component, public shared::startAnimation, public StartSequence {
 public:
-  static inline int counter{}; // which start camera, 1..3
-  static void describeClass(ClassFieldInspector& c) { c.field("counter", counter, 0); }
-
   static constexpr float kAnimationSeconds = 5.95f;
   static constexpr float kMainCameraPitch = 20.3678f;
 
-  std::string_view className() const override { return "startAnimation"; }
+  DR_COMPONENT_NAME(startAnimation)
   void inspect(Inspector& in) override;
 
   SceneObject* MainCamera = nullptr;
   SceneObject* healthbar = nullptr;
   bool startCounter = true;
 
-  void startanimating();
+  void startanimating() override;
   void AnimationCompleted();
   void turnThisOff();
 

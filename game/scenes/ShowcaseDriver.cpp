@@ -12,10 +12,10 @@
 namespace dr::game {
 
 void ShowcaseDriver::inspect(Inspector& in) {
-  in.field("speed", &speed);
-  in.field("pitch", &pitch);
-  in.field("honks", &honks);
-  in.operation("honk", [this](const std::string&) { honk(); });
+  DR_FIELD(in, speed);
+  DR_FIELD(in, pitch);
+  DR_FIELD(in, honks);
+  DR_OPERATION(in, honk);
 }
 
 void ShowcaseDriver::honk() {

@@ -15,7 +15,7 @@ namespace dr::game {
 
 class ShowcaseDriver : public Component {
 public:
-  std::string_view className() const override { return "ShowcaseDriver"; }
+  DR_COMPONENT_NAME(ShowcaseDriver)
   void inspect(Inspector& in) override;
 
   SceneObject* bike = nullptr;

@@ -1,13 +1,13 @@
 #include "game/track/LevelController.h"
+#include "game/core/RacePorts.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UiText.h"
 #include "game/content/LevelTable.h"
+#include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
 #include "game/core/ProfileRules.h"
-#include "game/race/ConstAndVarClass.h"
-#include "game/race/PlayerTriggerControler.h"
-#include "game/race/UIObjectHandling.h"
+#include "game/core/UIObjectHandling.h"
 
 #include <cmath>
 
@@ -28,10 +28,10 @@ float LevelController::patchZ(int level) {
 }
 
 void LevelController::inspect(Inspector& in) {
-  in.field("level", &level);
-  in.field("objToInstantiate", &objToInstantiate);
-  in.field("afterCutSceneDone", &afterCutSceneDone);
-  in.operation("FuncAfterCutScene", [this](const std::string&) { FuncAfterCutScene(); });
+  DR_FIELD(in, level);
+  DR_FIELD(in, objToInstantiate);
+  DR_FIELD(in, afterCutSceneDone);
+  DR_OPERATION(in, FuncAfterCutScene);
 }
 
 void LevelController::onCreate() {
@@ -71,6 +71,8 @@ void LevelController::FuncAfterCutScene() {
   if (NewSoundsManager* sounds = NewSoundsManager::find(engine())) sounds->PlayMusicGPFunc();
 }
 
+LevelOutcome* LevelController::levelOutcome() { return engine().findComponent<LevelOutcome>(); }
+
 void LevelController::onFrame() {
   if (level != 1 && level != 8) return;
   ConstAndVarClass* flags = ConstAndVarClass::find(engine());
@@ -87,7 +89,7 @@ void LevelController::onFrame() {
     }
     if (flags->timeCounter <= 0.0f && !flags->oneTimeLF && !flags->oneTimeLC) {
       flags->oneTimeLF = true;
-      if (PlayerTriggerControler* trigger = PlayerTriggerControler::find(engine())) trigger->LevelFailFunc();
+      if (LevelOutcome* trigger = levelOutcome()) trigger->LevelFailFunc();
     }
     return;
   }
@@ -95,8 +97,7 @@ void LevelController::onFrame() {
     flags->timeCounter += engine().time().delta();
     showTime();
     if (flags->timeCounter >= kOneWheelGoalSeconds)
-      if (PlayerTriggerControler* trigger = PlayerTriggerControler::find(engine()))
-        trigger->LevelCompleteFunc();
+      if (LevelOutcome* trigger = levelOutcome()) trigger->LevelCompleteFunc();
   }
 }
 

@@ -8,6 +8,7 @@
 // Class-level fields: one copy per application run; start values are in describeClass.
 
 #include "engine/core/Component.h"
+#include "game/core/RacePorts.h"
 
 #include <array>
 #include <string>
@@ -17,7 +18,7 @@ namespace dr::game {
 class heavyBikeTurnControls;
 class turnLevelcontrols;
 
-class LevelController : public Component {
+class LevelController : public Component, public LevelSetup {
 public:
   static inline LevelController* instance = nullptr;
 
@@ -34,7 +35,7 @@ public:
   static std::string patchName(int level);
   static float patchZ(int level);
 
-  std::string_view className() const override { return "LevelController"; }
+  DR_COMPONENT_NAME(LevelController)
   void inspect(Inspector& in) override;
 
   // --- Scene references ---
@@ -55,7 +56,8 @@ public:
   SceneObject* canvas = nullptr; // the race UI
   SceneObject* mainCam = nullptr;
 
-  int level = 1;                // the selected level, 1..30
+  int level = 1; // the selected level, 1..30
+  int levelNumber() const override { return level; }
   SceneObject* patch = nullptr; // the loaded track patch, if any
   bool afterCutSceneDone = false;
 
@@ -65,6 +67,9 @@ protected:
   void onCreate() override;
   void onDestroy() override;
   void onFrame() override;
+
+private:
+  LevelOutcome* levelOutcome();
 };
 
 } // namespace dr::game

@@ -1,20 +1,18 @@
 #include "game/track/desertTrack.h"
+#include "game/core/RacePorts.h"
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/camera/PhycamViews.h"
-#include "game/combat/weaponAI.h"
 #include "game/content/LevelTable.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/core/NewSoundsManager.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/ProfileRules.h"
-#include "game/menu/bikeSelection.h"
+#include "game/core/RaceState.h"
+#include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/turnLevelcontrols.h"
-#include "game/race/RiderLookup.h"
-#include "game/race/endlessmodeGraphics.h"
 
 namespace dr::game {
 
@@ -30,12 +28,12 @@ desertTrack* desertTrack::find(Engine& engine) {
 }
 
 void desertTrack::inspect(Inspector& in) {
-  in.field("levelNo", &levelNo);
-  in.field("distance", &distance);
-  in.field("playOnce", &playOnce);
-  in.field("goalMet", &goalMet);
-  in.operation("AnimationChangeATLC", [this](const std::string&) { AnimationChangeATLC(); });
-  in.operation("gameOver", [this](const std::string&) { gameOver(); });
+  DR_FIELD(in, levelNo);
+  DR_FIELD(in, distance);
+  DR_FIELD(in, playOnce);
+  DR_FIELD(in, goalMet);
+  DR_OPERATION(in, AnimationChangeATLC);
+  DR_OPERATION(in, gameOver);
 }
 
 void desertTrack::onCreate() {
@@ -47,8 +45,8 @@ void desertTrack::onDestroy() {
 }
 
 void desertTrack::onStart() {
-  SceneObject* racer =
-      levelClearMode ? (levelClearMode->bike ? levelClearMode->bike : levelClearMode->player) : nullptr;
+  // In a race the bike is the "Player"; a finish line tried on its own measures its own tree.
+  SceneObject* racer = levelClearMode ? engine().findWithTag("Player") : nullptr;
   player = racer ? &racer->transform().root().object() : &transform().root().object();
   childPlayer = activeRiderOf(player);
   instance = instance ? instance : this;
@@ -68,7 +66,7 @@ void desertTrack::onTriggerEnter(const Contact& contact) {
 }
 
 bool desertTrack::goalMetAtFinish() const {
-  if (levels::isCarHuntLevel(levelNo)) return weaponAI::noOfCarsHit <= 0;
+  if (levels::isCarHuntLevel(levelNo)) return shared::weaponAI::noOfCarsHit <= 0;
   // The jeep's health comes with the jeep; a jeep that is gone from the road counts as destroyed.
   if (levelNo == 9) return !jeep || !jeep->activeInHierarchy();
   return true;
@@ -80,36 +78,36 @@ void desertTrack::finishCheck() {
   if (goalMet) {
     AnimationChangeATLC();
   } else {
-    heavyBikeTurnControls::timeover = true;
-    turnLevelcontrols::timeover = true;
+    shared::heavyBikeTurnControls::timeover = true;
+    shared::turnLevelcontrols::timeover = true;
   }
   playOnce = false;
 }
 
 void desertTrack::AnimationChangeATLC() {
-  heavyBikeTurnControls::levelClear = true;
-  turnLevelcontrols::levelClear = true;
+  shared::heavyBikeTurnControls::levelClear = true;
+  shared::turnLevelcontrols::levelClear = true;
   if (NewSoundsManager* sounds = NewSoundsManager::find(engine())) sounds->StopMusicGPFunc();
 
-  const std::string clip = levels::finishAnimation(levelNo, bikeSelection::bikeCount);
+  const std::string clip = levels::finishAnimation(levelNo, shared::bikeSelection::bikeCount);
   if (!clip.empty() && childPlayer)
     if (ClipPlayer* clips = childPlayer->getInChildren<ClipPlayer>(true)) clips->play(clip);
 
-  PhycamViews::counter = kFinishViews[engine().gameplayRandom().range(0, 3)];
+  shared::PhycamViews::counter = kFinishViews[engine().gameplayRandom().range(0, 3)];
   if (mainCamera) mainCamera->changeCamView();
   cancelCall("levelclear");
   callAfter("levelclear", kLevelClearSeconds, [this] { levelclear(); });
 }
 
 void desertTrack::levelclear() {
-  endlessmodeGraphics::gameMode = GameMode::LevelComplete;
-  if (endlessmodeGraphics* race = levelClearMode ? levelClearMode : endlessmodeGraphics::instance)
+  shared::endlessmodeGraphics::gameMode.to(GameMode::LevelComplete, engine().log());
+  if (RaceControl* race = levelClearMode ? levelClearMode : engine().findComponent<RaceControl>())
     race->levelCompleteFtn();
 }
 
 void desertTrack::gameOver() {
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
-  if (endlessmodeGraphics* race = levelClearMode ? levelClearMode : endlessmodeGraphics::instance)
+  shared::endlessmodeGraphics::gameMode.to(GameMode::GameOver, engine().log());
+  if (RaceControl* race = levelClearMode ? levelClearMode : engine().findComponent<RaceControl>())
     race->gameOverFtn();
 }
 

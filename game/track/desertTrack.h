@@ -10,8 +10,8 @@
 
 namespace dr::game {
 
-class PhycamViews;
-class endlessmodeGraphics;
+class CameraViews;
+class RaceControl;
 
 class desertTrack : public Component {
 public:
@@ -25,12 +25,12 @@ public:
   static constexpr float kPastFinish = -1.0f;       // marker z − bike z at which the check runs
   static constexpr float kLevelClearSeconds = 3.0f; // game time to "LevelComplete"
 
-  std::string_view className() const override { return "desertTrack"; }
+  DR_COMPONENT_NAME(desertTrack)
   void inspect(Inspector& in) override;
 
   // --- Scene references ---
-  endlessmodeGraphics* levelClearMode = nullptr;
-  PhycamViews* mainCamera = nullptr;
+  RaceControl* levelClearMode = nullptr;
+  CameraViews* mainCamera = nullptr;
   SceneObject* jeep = nullptr;
   SceneObject* levelClearObject = nullptr; // the finish marker
   SceneObject* TimeFinishLine = nullptr;

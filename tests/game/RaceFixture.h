@@ -14,16 +14,15 @@
 #include "engine/physics/TriangleMeshCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/core/GameClasses.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
-#include "game/menu/bikeSelection.h"
-#include "game/player/PlayerBikePrefab.h"
-#include "game/player/handleArrow.h"
+#include "game/core/RaceState.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
-#include "game/race/ConstAndVarClass.h"
 #include "game/race/endlessmodeGraphics.h"
+#include "game/scenes/GameClasses.h"
+#include "game/scenes/PlayerBikePrefab.h"
 #include "game/track/LevelController.h"
 
 #include <cmath>
@@ -43,8 +42,8 @@ public:
   explicit RaceFixture(RaceOptions options = {}) {
     game::registerGameClasses(registry);
     registry.resetAll();
-    game::endlessmodeGraphics::gameMode = game::GameMode::Idle;
-    game::bikeSelection::bikeCount = options.bikeCount;
+    game::shared::endlessmodeGraphics::gameMode.assume(game::GameMode::Idle);
+    game::shared::bikeSelection::bikeCount = options.bikeCount;
     store.setInt(game::keys::levels, options.level);
     clips.add(makeClip("explosion", std::vector<float>(441, 0.25f)));
     engine.addSystem(physics);
@@ -73,8 +72,8 @@ public:
 
   // What the rider's start sequence does: the race begins.
   void startRace() {
-    game::handleArrow::start = true;
-    game::heavyBikeTurns::startRace = true;
+    game::shared::handleArrow::start = true;
+    game::shared::heavyBikeTurns::startRace = true;
   }
 
   void frames(int n) { engine.runFrames(n); }

@@ -7,7 +7,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/OfflineAdService.h"
-#include "game/core/GameClasses.h"
+#include "tests/game/GameClassRegistry.h"
 
 #include <gtest/gtest.h>
 

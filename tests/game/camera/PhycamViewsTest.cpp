@@ -1,11 +1,11 @@
 // The race camera: its numbered views and their locks, slow motion and its refusals, the timer
 // offer, the boost tint and the rival-down shot.
 
-#include "tests/game/race/DesertRace.h"
+#include "tests/game/DesertRace.h"
 
 #include "game/camera/PhycamViews.h"
 #include "game/camera/camFollow.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct Camera : DesertRace {
   PhycamViews& views() { return *PhycamViews::instance; }
   camFollow& follow() { return *engine.find("Main Camera")->get<camFollow>(); }
   void view(int n) {
-    PhycamViews::counter = n;
+    shared::PhycamViews::counter = n;
     views().changeCamView();
   }
 };
@@ -91,14 +91,14 @@ TEST(PhycamViews, SlowMotionSpendsATimerAndRunsTwoGameSeconds) {
   EXPECT_EQ(cam.store.getInt(keys::boostTimerUsed), 1);
   EXPECT_FLOAT_EQ(cam.engine.time().scale(), 0.2f);
   EXPECT_FLOAT_EQ(cam.engine.time().fixedStep(), 0.004f);
-  EXPECT_EQ(PhycamViews::counter, 9);
+  EXPECT_EQ(shared::PhycamViews::counter, 9);
   EXPECT_NEAR(cam.ui->fillOf("timerFG").value_or(-1.0f), 0.75f, 1e-5f); // a quarter of four
   cam.frames(1);
   EXPECT_EQ(cam.views().currentBlendColor, cam.views().blueColor);
   cam.seconds(9.9f); // 2 s of game time at 0.2 are 10 s of real time
-  EXPECT_TRUE(PhycamViews::slowingDown);
+  EXPECT_TRUE(shared::PhycamViews::slowingDown);
   cam.seconds(0.2f);
-  EXPECT_FALSE(PhycamViews::slowingDown);
+  EXPECT_FALSE(shared::PhycamViews::slowingDown);
   EXPECT_FLOAT_EQ(cam.engine.time().scale(), 1.0f);
   EXPECT_FLOAT_EQ(cam.engine.time().fixedStep(), 0.02f);
 }
@@ -116,27 +116,27 @@ TEST_P(SlowMotionRefusal, SpendsNothingAndKeepsTheTime) {
   const float scale = cam.engine.time().scale();
   cam.views().SlowMotion();
   EXPECT_EQ(cam.store.getInt(keys::timers), 3) << GetParam().name;
-  EXPECT_FALSE(PhycamViews::slowingDown) << GetParam().name;
+  EXPECT_FALSE(shared::PhycamViews::slowingDown) << GetParam().name;
   EXPECT_EQ(cam.engine.time().scale(), scale) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, SlowMotionRefusal,
-    ::testing::Values(RefusalCase{"during a boost", [](Camera&) { heavyBikeTurns::boostbool = true; }},
-                      RefusalCase{"during another slow moment",
-                                  [](Camera& c) { c.engine.time().setScale(0.2f); }},
-                      RefusalCase{"while paused",
-                                  [](Camera& c) {
-                                    endlessmodeGraphics::gameMode = GameMode::Pause;
-                                    c.engine.time().setScale(0.0f);
-                                  }},
-                      RefusalCase{"on a ramp flight",
-                                  [](Camera& c) { c.bike().get<heavyBikeTurns>()->flyoverStart = true; }},
-                      RefusalCase{"when dead",
-                                  [](Camera& c) {
-                                    heavyBikeTurnControls::isdead = true;
-                                    c.frames(1);
-                                  }}),
+    ::testing::Values(
+        RefusalCase{"during a boost", [](Camera&) { shared::heavyBikeTurns::boostbool = true; }},
+        RefusalCase{"during another slow moment", [](Camera& c) { c.engine.time().setScale(0.2f); }},
+        RefusalCase{"while paused",
+                    [](Camera& c) {
+                      shared::endlessmodeGraphics::gameMode.assume(GameMode::Pause);
+                      c.engine.time().setScale(0.0f);
+                    }},
+        RefusalCase{"on a ramp flight",
+                    [](Camera& c) { c.bike().get<heavyBikeTurns>()->flyoverStart = true; }},
+        RefusalCase{"when dead",
+                    [](Camera& c) {
+                      shared::heavyBikeTurnControls::isdead = true;
+                      c.frames(1);
+                    }}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
@@ -147,25 +147,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PhycamViews, WithNoTimerTheOfferPausesTheGameUntilClosed) {
   Camera cam(0);
   ASSERT_TRUE(cam.press("slowMotionBtn"));
-  EXPECT_TRUE(PhycamViews::slowBundleOpened);
+  EXPECT_TRUE(shared::PhycamViews::slowBundleOpened);
   EXPECT_TRUE(cam.visible("timeSlowPanel"));
   EXPECT_EQ(cam.engine.time().scale(), 0.0f);
   EXPECT_EQ(cam.audio.listenerVolume(), 0.0f);
   EXPECT_EQ(cam.store.getInt(keys::timers), 0);
   cam.store.setInt(keys::timers, 5); // bought while the offer was open
   ASSERT_TRUE(cam.press("closeTimerBtn"));
-  EXPECT_FALSE(PhycamViews::slowBundleOpened);
+  EXPECT_FALSE(shared::PhycamViews::slowBundleOpened);
   EXPECT_FALSE(cam.visible("timeSlowPanel"));
   EXPECT_EQ(cam.engine.time().scale(), 1.0f);
   EXPECT_EQ(cam.audio.listenerVolume(), 1.0f);
-  EXPECT_EQ(PhycamViews::startedValue, 5.0f);
+  EXPECT_EQ(shared::PhycamViews::startedValue, 5.0f);
 }
 
 TEST(PhycamViews, TheGaugeStepNeverDividesByZero) {
   Camera cam(2);
-  PhycamViews::startedValue = 0.0f; // a stock bought after the race started
+  shared::PhycamViews::startedValue = 0.0f; // a stock bought after the race started
   cam.views().SlowMotion();
-  EXPECT_FLOAT_EQ(PhycamViews::updatedValue, 1.0f);
+  EXPECT_FLOAT_EQ(shared::PhycamViews::updatedValue, 1.0f);
   EXPECT_TRUE(std::isfinite(cam.ui->fillOf("timerFG").value_or(NAN)));
 }
 
@@ -173,7 +173,7 @@ TEST(PhycamViews, TheGaugeStepNeverDividesByZero) {
 
 TEST(PhycamViews, ABoostTintsOrangeAndKeepsFullSpeedOnlyWhileRacing) {
   Camera cam;
-  heavyBikeTurns::boostbool = true;
+  shared::heavyBikeTurns::boostbool = true;
   cam.engine.time().setScale(0.2f);
   cam.frames(1);
   EXPECT_EQ(cam.views().currentBlendColor, cam.views().orangeColor);
@@ -187,27 +187,27 @@ TEST(PhycamViews, TheRivalDownShotSlowsThenCutsAwayAndBack) {
   Camera cam;
   cam.views().oppoCrashCam();
   EXPECT_FLOAT_EQ(cam.engine.time().scale(), 0.2f);
-  EXPECT_TRUE(heavyBikeTurns::jumpAnim);
+  EXPECT_TRUE(shared::heavyBikeTurns::jumpAnim);
   cam.seconds(2.8f); // 0.5 s of game time at 0.2, then 0.1 s at full speed
   EXPECT_EQ(cam.engine.time().scale(), 1.0f);
-  EXPECT_TRUE(PhycamViews::counter == 11 || PhycamViews::counter == 12);
-  EXPECT_FALSE(heavyBikeTurns::jumpAnim);
+  EXPECT_TRUE(shared::PhycamViews::counter == 11 || shared::PhycamViews::counter == 12);
+  EXPECT_FALSE(shared::heavyBikeTurns::jumpAnim);
   cam.seconds(cam.views().cameraSwitchTime + 0.2f);
-  EXPECT_EQ(PhycamViews::counter, 2);
+  EXPECT_EQ(shared::PhycamViews::counter, 2);
   EXPECT_FALSE(cam.bike().get<heavyBikeTurns>()->isJumping);
 }
 
 TEST(PhycamViews, TheRivalDownShotEndsASlowMotionItInterrupts) {
   Camera cam;
   cam.views().SlowMotion();
-  ASSERT_TRUE(PhycamViews::slowingDown);
+  ASSERT_TRUE(shared::PhycamViews::slowingDown);
   cam.views().oppoCrashCam();
   cam.seconds(2.8f);
-  EXPECT_FALSE(PhycamViews::slowingDown);
+  EXPECT_FALSE(shared::PhycamViews::slowingDown);
   EXPECT_EQ(cam.views().currentBlendColor, Vec4(0.0f));
   cam.seconds(cam.views().cameraSwitchTime + 0.2f); // the shot ends
   cam.views().SlowMotion();                         // and slow motion is available again
-  EXPECT_TRUE(PhycamViews::slowingDown);
+  EXPECT_TRUE(shared::PhycamViews::slowingDown);
   EXPECT_EQ(cam.store.getInt(keys::timers), 1);
 }
 

@@ -38,7 +38,7 @@ TEST_P(BikeSpeed, ReachesAndHoldsTheLevelsSpeed) {
     if (frame >= c.passBy * 60.0f) lowestAfter = std::min(lowestAfter, kmh);
     if (!firstAbove && kmh > c.atLeast) firstAbove = frame;
   }
-  EXPECT_EQ(heavyBikeTurns::motor_power, c.target);
+  EXPECT_EQ(shared::heavyBikeTurns::motor_power, c.target);
   EXPECT_GT(lowestAfter, c.atLeast);
   EXPECT_LT(highest, c.below);
   RecordProperty("cruise_kmh", std::to_string(race.hudSpeed()));
@@ -58,7 +58,7 @@ float speedAfterBoost(float seconds) {
   race.startRace();
   race.seconds(15.0f);
   const float cruise = race.hudSpeed();
-  heavyBikeTurns::boostbool = true;
+  shared::heavyBikeTurns::boostbool = true;
   race.seconds(seconds);
   return race.hudSpeed() / cruise;
 }
@@ -78,7 +78,7 @@ TEST(BikeSpeed, BrakingWhenTheRaceStopsEndsWithinAFewMetres) {
   race.seconds(15.0f);
   const float from = race.hudSpeed();
   const float z = race.position().z;
-  endlessmodeGraphics::gameMode = GameMode::Pause;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::Pause);
   race.seconds(5.0f);
   const float distance = race.position().z - z;
   std::printf("braking from %.1f km/h: stopped in %.2f m\n", from, distance);

@@ -2,13 +2,13 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/combat/weaponAI.h"
 #include "game/content/RiderClips.h"
 #include "game/core/ProfileKeys.h"
-#include "game/opponents/level1Crashed.h"
 #include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
+#include "tests/game/FieldAccess.h"
 #include "tests/game/RaceFixture.h"
+#include "tests/game/RivalDouble.h"
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -54,7 +54,7 @@ TEST_P(Blows, CountTwoWobblesThenACrash) {
   }
   EXPECT_EQ(r.crash, c.crashed);
   EXPECT_EQ(r.dead(), c.crashed);
-  EXPECT_EQ(heavyBikeTurns::isdead, c.crashed);
+  EXPECT_EQ(shared::heavyBikeTurns::isdead, c.crashed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,10 +79,10 @@ TEST(Rider, BlowsDuringAWobbleAreNotCountedButReplayItOnTheHarley) {
 TEST(Rider, ShieldedAndOwnAttackBlowsAreIgnored) {
   RaceFixture race;
   RiderController& r = riderOf(race);
-  heavyBikeTurns::isShielded = true;
+  shared::heavyBikeTurns::isShielded = true;
   r.blow("axe");
   EXPECT_EQ(r.attackCount, 0);
-  heavyBikeTurns::isShielded = false;
+  shared::heavyBikeTurns::isShielded = false;
   r.isAttacking = true;
   r.blow();
   EXPECT_EQ(r.attackCount, 0);
@@ -97,9 +97,9 @@ TEST(Rider, ACrashOpensTheRevivalScreenAfterASecondOnTheHeavyBikeAtOnceOnTheHarl
     r.carCrash();
     EXPECT_TRUE(r.crash);
     EXPECT_EQ(race.bike->counter, 3);
-    EXPECT_EQ(endlessmodeGraphics::gameMode, bikeCount == 1 ? GameMode::Idle : GameMode::Revival);
+    EXPECT_EQ(shared::endlessmodeGraphics::gameMode, bikeCount == 1 ? GameMode::Idle : GameMode::Revival);
     race.seconds(1.1f);
-    EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Revival);
+    EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Revival);
     r.carCrash(); // once per life
     EXPECT_FALSE(r.collideOnce);
   }
@@ -109,21 +109,21 @@ TEST(Rider, RevivalResetsTheCountsAndTheRaceCash) {
   RaceFixture race;
   race.store.setInt(keys::cash, 700);
   RiderController& r = riderOf(race);
-  heavyBikeTurnControls::score = 2500; // earned before the crash
+  shared::heavyBikeTurnControls::score = 2500; // earned before the crash
   r.blow("bat");
   race.seconds(1.1f);
   r.blow();
   ASSERT_TRUE(r.crash);
   race.seconds(1.5f);
-  endlessmodeGraphics::gameMode = GameMode::Idle;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::Idle);
   race.bike->revivalStart();
   race.rider().RevivalStart();
   EXPECT_EQ(r.attackCount, 0);
   EXPECT_FALSE(r.crash || r.dead());
   EXPECT_TRUE(r.countonce && r.collideOnce && r.punchOnce && r.attackOnce);
   EXPECT_EQ(race.bike->counter, 0);
-  EXPECT_EQ(heavyBikeTurnControls::score, 700);
-  EXPECT_EQ(heavyBikeTurnControls::cash, 700);
+  EXPECT_EQ(shared::heavyBikeTurnControls::score, 700);
+  EXPECT_EQ(shared::heavyBikeTurnControls::cash, 700);
   EXPECT_EQ(race.engine.time().fixedStep(), 0.02f);
   r.blow(); // a fresh life wobbles again
   EXPECT_EQ(r.attackCount, 1);
@@ -135,22 +135,22 @@ TEST(Rider, TimeOverBrakesIntoGameOver) {
     RaceFixture race({.bikeCount = bikeCount});
     RiderController& r = riderOf(race);
     if (bikeCount == 1)
-      heavyBikeTurnControls::timeover = true;
+      shared::heavyBikeTurnControls::timeover = true;
     else
-      turnLevelcontrols::timeover = true;
+      shared::turnLevelcontrols::timeover = true;
     race.frames(1);
     EXPECT_FALSE(r.brakeOnce);
     EXPECT_TRUE(r.player->get<ClipPlayer>()->isPlaying("brake"));
-    EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Idle);
+    EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
     race.seconds(riderClipLength(bikeCount == 2, "brake") + 0.05f);
-    EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::GameOver) << bikeCount;
+    EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::GameOver) << bikeCount;
   }
 }
 
 TEST(Rider, TimeRecoveryLandsOnNormalSpeed) {
   RaceFixture race;
   RiderController& r = riderOf(race);
-  heavyBikeTurnControls::startGame = true;
+  shared::heavyBikeTurnControls::startGame = true;
   race.engine.time().setScale(0.3f);
   race.engine.time().setFixedStep(0.006f);
   r.setTime();
@@ -170,7 +170,7 @@ struct TouchRace {
     input.setCapabilities(true, false);
     race.engine.services().input = &input;
     race.startRace();
-    tiltControl::startTiltAfterCam = true;
+    shared::tiltControl::startTiltAfterCam = true;
     race.frames(1);
   }
   ~TouchRace() { race.engine.services().input = nullptr; }
@@ -206,21 +206,23 @@ TEST(Rider, ATouchThatEndsClearsThePendingRequest) {
 TEST(Rider, NoPunchDuringAWeaponAttackOrAFlight) {
   TouchRace t;
   t.input.touchDown(0, {10.0f, 10.0f});
-  t.race.bikeObject->get<weaponAI>()->isAttacking = true;
+  const auto weaponAttacking = test::componentField(*t.race.bikeObject, "weaponAI", "isAttacking");
+  ASSERT_TRUE(weaponAttacking);
+  writeField(*weaponAttacking, FieldValue{true});
   t.race.frames(5);
   EXPECT_FALSE(t.r.isAttacking);
-  t.race.bikeObject->get<weaponAI>()->isAttacking = false;
+  writeField(*weaponAttacking, FieldValue{false});
   t.race.bike->flyoverStart = true;
   t.race.frames(1);
   EXPECT_FALSE(t.r.isAttacking);
 }
 
-TEST(Rider, ABlowReachesARivalCarryingEitherCrashComponent) {
+TEST(Rider, ABlowReachesTheRivalsCrashComponent) {
   RaceFixture race;
   RiderController& r = riderOf(race);
-  heavyBikeTurnControls::startGame = true;
+  shared::heavyBikeTurnControls::startGame = true;
   SceneObject& rival = race.engine.createObject("opponentFatguy level1");
-  rival.add<level1Crashed>();
+  rival.add<test::RivalDouble>();
   rival.add<BoxCollider>(Vec3{0.3f, 1.0f, 1.0f});
   rival.setLayer(8);
   const Vec3 hand = r.hand->position();
@@ -229,7 +231,7 @@ TEST(Rider, ABlowReachesARivalCarryingEitherCrashComponent) {
   r.isAttacking = true;
   r.callOnce = true;
   race.frames(1);
-  EXPECT_EQ(rival.get<level1Crashed>()->count, 1);
+  EXPECT_EQ(rival.get<test::RivalDouble>()->blows.size(), 1u);
   EXPECT_FALSE(r.callOnce);
 }
 
@@ -239,7 +241,7 @@ TEST(Rider, DesertStuntsCycleAndABoostRestartsTheCycle) {
   RaceFixture race;
   RiderController& r = riderOf(race);
   r.desertLevel = 1;
-  heavyBikeTurnControls::startGame = true;
+  shared::heavyBikeTurnControls::startGame = true;
   ClipPlayer& clips = *r.player->get<ClipPlayer>();
   const auto request = [&] {
     r.stuntbool = true;
@@ -251,9 +253,9 @@ TEST(Rider, DesertStuntsCycleAndABoostRestartsTheCycle) {
   std::vector<std::string> seen;
   for (int i = 0; i < 5; ++i) seen.push_back(request());
   EXPECT_EQ(seen, (std::vector<std::string>{"oneWheeling", "stunt2", "stunt4", "stunt5", "oneWheeling"}));
-  heavyBikeTurns::boostbool = true;
+  shared::heavyBikeTurns::boostbool = true;
   EXPECT_EQ(request(), "oneWheeling");
-  heavyBikeTurns::boostbool = false;
+  shared::heavyBikeTurns::boostbool = false;
   EXPECT_EQ(request(), "stunt2");
 }
 

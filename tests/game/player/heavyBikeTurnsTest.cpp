@@ -3,7 +3,6 @@
 #include "engine/anim/CameraShake.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/camera/PhycamViews.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
@@ -33,18 +32,20 @@ SceneObject& thing(RaceFixture& race, const std::string& name, const std::string
 
 TEST(heavyBikeTurns, StartPutsTheRaceStateBackAndArmsTheLatches) {
   RaceFixture race({.buildBike = false});
-  heavyBikeTurns::score = 900;
-  heavyBikeTurns::coins = 4;
-  heavyBikeTurns::boostbool = heavyBikeTurns::isdead = heavyBikeTurns::Onramp = true;
-  heavyBikeTurns::startRace = heavyBikeTurns::activateShield = heavyBikeTurns::isShielded = true;
+  shared::heavyBikeTurns::score = 900;
+  shared::heavyBikeTurns::coins = 4;
+  shared::heavyBikeTurns::boostbool = shared::heavyBikeTurns::isdead = shared::heavyBikeTurns::Onramp = true;
+  shared::heavyBikeTurns::startRace = shared::heavyBikeTurns::activateShield =
+      shared::heavyBikeTurns::isShielded = true;
   race.spawnBike();
   race.frames(1);
   heavyBikeTurns& b = *race.bike;
-  EXPECT_EQ(heavyBikeTurns::score, 0);
-  EXPECT_EQ(heavyBikeTurns::coins, 0);
-  EXPECT_FALSE(heavyBikeTurns::boostbool || heavyBikeTurns::isdead || heavyBikeTurns::Onramp ||
-               heavyBikeTurns::startRace || heavyBikeTurns::activateShield || heavyBikeTurns::isShielded);
-  EXPECT_EQ(heavyBikeTurns::speed_now, 20.0f);
+  EXPECT_EQ(shared::heavyBikeTurns::score, 0);
+  EXPECT_EQ(shared::heavyBikeTurns::coins, 0);
+  EXPECT_FALSE(shared::heavyBikeTurns::boostbool || shared::heavyBikeTurns::isdead ||
+               shared::heavyBikeTurns::Onramp || shared::heavyBikeTurns::startRace ||
+               shared::heavyBikeTurns::activateShield || shared::heavyBikeTurns::isShielded);
+  EXPECT_EQ(shared::heavyBikeTurns::speed_now, 20.0f);
   EXPECT_TRUE(b.velocityOnce && b.once && b.Ramponce && b.rampOnce);
   EXPECT_FALSE(b.jump || b.flyoverStart || b.rampControl);
   EXPECT_EQ(b.layerMask, 2304);
@@ -93,7 +94,7 @@ class LevelTargets : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelTargets, SetTheTorqueTargetAndThePacedLevelsClock) {
   RaceFixture race({.level = GetParam().level});
-  EXPECT_EQ(heavyBikeTurns::motor_power, GetParam().target);
+  EXPECT_EQ(shared::heavyBikeTurns::motor_power, GetParam().target);
   EXPECT_EQ(race.bike->currentPower, GetParam().target);
   if (GetParam().timeCounter >= 0.0f) {
     EXPECT_EQ(ConstAndVarClass::instance->timeCounter, GetParam().timeCounter);
@@ -112,10 +113,10 @@ TEST(heavyBikeTurns, FirstStepOfTheRaceGivesTheLaunchTorque) {
   RaceFixture race;
   race.frames(10);
   EXPECT_EQ(race.rearWheel().motorTorque, 20.0f);
-  handleArrow::start = true; // the start sequence: startRace follows later
-  race.frames(2);            // a physics step comes within two frames
+  shared::handleArrow::start = true; // the start sequence: startRace follows later
+  race.frames(2);                    // a physics step comes within two frames
   EXPECT_FALSE(race.bike->velocityOnce);
-  EXPECT_EQ(heavyBikeTurns::speed_now, 40.0f);
+  EXPECT_EQ(shared::heavyBikeTurns::speed_now, 40.0f);
   EXPECT_EQ(race.rearWheel().motorTorque, 40.0f);
   EXPECT_EQ(race.rearWheel().brakeTorque, 190.0f); // not racing yet
 }
@@ -136,8 +137,8 @@ TEST_P(TorqueRule, MovesExactlyOnePerFrameTowardsTheTarget) {
   race.startRace();
   race.frames(1);
   race.bike->currentPower = c.target;
-  heavyBikeTurns::boostbool = c.boost;
-  heavyBikeTurns::motor_power = c.boost ? 70 : c.target; // as the next physics step will
+  shared::heavyBikeTurns::boostbool = c.boost;
+  shared::heavyBikeTurns::motor_power = c.boost ? 70 : c.target; // as the next physics step will
   race.rearWheel().motorTorque = c.start;
   race.frames(c.frames);
   EXPECT_EQ(race.rearWheel().motorTorque, c.expected);
@@ -176,28 +177,31 @@ TEST_P(NotRacing, BrakesAtTheMotorTorquePlus150AndHoldsTheTorque) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotRacing,
     ::testing::Values(
-        StopCase{"not started", [](RaceFixture&) { heavyBikeTurns::startRace = false; }},
+        StopCase{"not started", [](RaceFixture&) { shared::heavyBikeTurns::startRace = false; }},
         StopCase{"crashed", [](RaceFixture& r) { r.rider().crash = true; }},
-        StopCase{"dead", [](RaceFixture&) { heavyBikeTurnControls::isdead = true; }},
-        StopCase{"paused", [](RaceFixture&) { endlessmodeGraphics::gameMode = GameMode::Pause; }},
-        StopCase{"revival", [](RaceFixture&) { endlessmodeGraphics::gameMode = GameMode::Revival; }},
-        StopCase{"over", [](RaceFixture&) { endlessmodeGraphics::gameMode = GameMode::GameOver; }}));
+        StopCase{"dead", [](RaceFixture&) { shared::heavyBikeTurnControls::isdead = true; }},
+        StopCase{"paused",
+                 [](RaceFixture&) { shared::endlessmodeGraphics::gameMode.assume(GameMode::Pause); }},
+        StopCase{"revival",
+                 [](RaceFixture&) { shared::endlessmodeGraphics::gameMode.assume(GameMode::Revival); }},
+        StopCase{"over",
+                 [](RaceFixture&) { shared::endlessmodeGraphics::gameMode.assume(GameMode::GameOver); }}));
 
 TEST(heavyBikeTurns, RacingPublishesTheSpeedAndStartsBothRiders) {
   RaceFixture race;
   race.startRace();
   race.seconds(3.0f);
-  EXPECT_NEAR(heavyBikeTurns::speed_now, glm::length(race.body().velocity()), 0.2f);
-  EXPECT_GT(heavyBikeTurns::speed_now, 5.0f);
-  EXPECT_TRUE(heavyBikeTurnControls::startGame);
-  EXPECT_TRUE(turnLevelcontrols::startGame);
+  EXPECT_NEAR(shared::heavyBikeTurns::speed_now, glm::length(race.body().velocity()), 0.2f);
+  EXPECT_GT(shared::heavyBikeTurns::speed_now, 5.0f);
+  EXPECT_TRUE(shared::heavyBikeTurnControls::startGame);
+  EXPECT_TRUE(shared::turnLevelcontrols::startGame);
 }
 
 // --- Forward rays ---
 
 TEST(heavyBikeTurns, GangsterAheadCrashesTheRiderAndWidensItsCapsule) {
   RaceFixture race;
-  handleArrow::start = true;
+  shared::handleArrow::start = true;
   SceneObject& g = race.engine.createObject("gangster");
   g.setTag("Gangster");
   g.setLayer(layers::Ahead);
@@ -211,7 +215,7 @@ TEST(heavyBikeTurns, GangsterAheadCrashesTheRiderAndWidensItsCapsule) {
 
 TEST(heavyBikeTurns, GangsterWithoutACapsuleStillCrashesTheRider) {
   RaceFixture race;
-  handleArrow::start = true;
+  shared::handleArrow::start = true;
   SceneObject& g = thing(race, "attacker", "gangsterAttack", 1.4f);
   g.setLayer(layers::Rivals);
   race.frames(2);
@@ -221,7 +225,7 @@ TEST(heavyBikeTurns, GangsterWithoutACapsuleStillCrashesTheRider) {
 
 TEST(heavyBikeTurns, ForwardRaysSeeOnlyTheirTwoLayers) {
   RaceFixture race;
-  handleArrow::start = true;
+  shared::handleArrow::start = true;
   SceneObject& g = thing(race, "gangster", "Gangster", 1.4f);
   g.setLayer(layers::PushedBack);
   race.frames(2);
@@ -231,7 +235,7 @@ TEST(heavyBikeTurns, ForwardRaysSeeOnlyTheirTwoLayers) {
 
 TEST(heavyBikeTurns, RampAheadStartsAFlightOnce) {
   RaceFixture race;
-  handleArrow::start = true;
+  shared::handleArrow::start = true;
   SceneObject& ramp = race.engine.createObject("Ramp 3");
   SceneObject& lip = race.engine.createObject("lip", &ramp);
   lip.setLayer(layers::Ahead);
@@ -260,11 +264,11 @@ TEST(heavyBikeTurns, RampTriggerFlightEndsAfterOneAndAQuarterSeconds) {
   race.touch(start, true); // a second touch of the same ramp does nothing more
   race.frames(74);
   EXPECT_TRUE(b.flyoverStart);
-  EXPECT_FALSE(heavyBikeTurns::Onramp);
+  EXPECT_FALSE(shared::heavyBikeTurns::Onramp);
   race.frames(2);
   EXPECT_FALSE(b.flyoverStart);
-  EXPECT_TRUE(heavyBikeTurns::Onramp);
-  EXPECT_EQ(PhycamViews::counter, 2);
+  EXPECT_TRUE(shared::heavyBikeTurns::Onramp);
+  EXPECT_EQ(shared::PhycamViews::counter, 2);
   EXPECT_TRUE(b.rampOnce && b.Ramponce && b.once);
   EXPECT_TRUE(b.heavyBike_shadow->activeSelf());
   EXPECT_TRUE(b.harleyBike_shadow->activeSelf());
@@ -274,20 +278,20 @@ TEST(heavyBikeTurns, BoostOutlastingAFlightKeepsTheBoostTarget) {
   RaceFixture race;
   race.startRace();
   race.frames(1);
-  heavyBikeTurns::boostbool = true;
+  shared::heavyBikeTurns::boostbool = true;
   race.bike->RampStarted();
   race.seconds(1.3f);
-  EXPECT_EQ(heavyBikeTurns::motor_power, 70);
+  EXPECT_EQ(shared::heavyBikeTurns::motor_power, 70);
 }
 
 TEST(heavyBikeTurns, RampJumpRaisesTheJumpFlagForAThirdOfASecond) {
   RaceFixture race;
   race.bike->rampJumpStart();
-  EXPECT_TRUE(heavyBikeTurns::jumpAnim);
+  EXPECT_TRUE(shared::heavyBikeTurns::jumpAnim);
   race.frames(20);
-  EXPECT_TRUE(heavyBikeTurns::jumpAnim);
+  EXPECT_TRUE(shared::heavyBikeTurns::jumpAnim);
   race.frames(2);
-  EXPECT_FALSE(heavyBikeTurns::jumpAnim);
+  EXPECT_FALSE(shared::heavyBikeTurns::jumpAnim);
 }
 
 // --- Contacts ---
@@ -306,7 +310,7 @@ TEST_P(Wobbles, SmallMinesAndBarrelsWobbleAndNeverCrash) {
   race.touch(o, GetParam().trigger);
   EXPECT_EQ(race.rider().attackCount, 1);
   EXPECT_FALSE(race.rider().crash);
-  EXPECT_FLOAT_EQ(heavyBikeTurns::hurdlePosition, o.transform().position().z);
+  EXPECT_FLOAT_EQ(shared::heavyBikeTurns::hurdlePosition, o.transform().position().z);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, Wobbles,
@@ -326,7 +330,7 @@ TEST_P(Crashes, TrafficHurdlesMinesAndRocketsCrash) {
   SceneObject& o = thing(race, "hurdle", GetParam().tag, 12.0f, GetParam().trigger);
   race.touch(o, GetParam().trigger);
   EXPECT_TRUE(race.rider().crash) << GetParam().tag;
-  EXPECT_FLOAT_EQ(heavyBikeTurns::hurdlePosition, o.transform().position().z);
+  EXPECT_FLOAT_EQ(shared::heavyBikeTurns::hurdlePosition, o.transform().position().z);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, Crashes,
@@ -357,44 +361,44 @@ TEST_P(IgnoredContacts, AreIgnoredEntirely) {
   race.frames(1);
   GetParam().apply(race);
   race.frames(2);
-  heavyBikeTurns::hurdlePosition = -1.0f;
+  shared::heavyBikeTurns::hurdlePosition = -1.0f;
   const int hits = race.rider().attackCount;
   SceneObject& car = thing(race, "car", "car");
   SceneObject& barrel = thing(race, "barrel", "barrel", 20.0f, true);
   race.touch(car, false);
   race.touch(barrel, true);
-  EXPECT_EQ(heavyBikeTurns::hurdlePosition, -1.0f);
+  EXPECT_EQ(shared::heavyBikeTurns::hurdlePosition, -1.0f);
   EXPECT_EQ(race.rider().attackCount, hits);
   EXPECT_EQ(race.engine.time().scale(), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IgnoredContacts,
-    ::testing::Values(StopCase{"before the start", [](RaceFixture&) { handleArrow::start = false; }},
-                      StopCase{"after death", [](RaceFixture&) { heavyBikeTurns::isdead = true; }},
+    ::testing::Values(StopCase{"before the start", [](RaceFixture&) { shared::handleArrow::start = false; }},
+                      StopCase{"after death", [](RaceFixture&) { shared::heavyBikeTurns::isdead = true; }},
                       StopCase{"during a crash", [](RaceFixture& r) { r.rider().carCrash(); }}));
 
 TEST(heavyBikeTurns, ShieldAbsorbsThreeHitsThenDrops) {
   RaceFixture race;
   race.startRace();
-  heavyBikeTurns::activateShield = true;
+  shared::heavyBikeTurns::activateShield = true;
   race.frames(1);
   heavyBikeTurns& b = *race.bike;
-  EXPECT_FALSE(heavyBikeTurns::activateShield);
-  EXPECT_TRUE(heavyBikeTurns::shieldOn);
+  EXPECT_FALSE(shared::heavyBikeTurns::activateShield);
+  EXPECT_TRUE(shared::heavyBikeTurns::shieldOn);
   EXPECT_EQ(b.shieldCounter, 3);
   EXPECT_TRUE(b.shieldEffect->activeSelf());
   SceneObject& car = thing(race, "car", "car");
   for (int charges = 2; charges >= 0; --charges) {
     race.touch(car, false);
-    EXPECT_TRUE(heavyBikeTurns::isShielded);
+    EXPECT_TRUE(shared::heavyBikeTurns::isShielded);
     EXPECT_EQ(b.shieldCounter, charges);
     EXPECT_FALSE(race.rider().crash);
   }
-  EXPECT_FALSE(heavyBikeTurns::shieldOn);
+  EXPECT_FALSE(shared::heavyBikeTurns::shieldOn);
   EXPECT_FALSE(b.shieldEffect->activeSelf());
   race.touch(car, false);
-  EXPECT_FALSE(heavyBikeTurns::isShielded);
+  EXPECT_FALSE(shared::heavyBikeTurns::isShielded);
   EXPECT_TRUE(race.rider().crash);
 }
 
@@ -402,10 +406,10 @@ TEST(heavyBikeTurns, ShieldTestForARivalsBlow) {
   RaceFixture race;
   heavyBikeTurns& b = *race.bike;
   b.isShieldedFtn();
-  EXPECT_FALSE(heavyBikeTurns::isShielded);
+  EXPECT_FALSE(shared::heavyBikeTurns::isShielded);
   b.turnShieldOn();
   b.isShieldedFtn();
-  EXPECT_TRUE(heavyBikeTurns::isShielded);
+  EXPECT_TRUE(shared::heavyBikeTurns::isShielded);
   EXPECT_EQ(b.shieldCounter, 2);
 }
 
@@ -418,8 +422,8 @@ TEST_P(ShieldBreakers, SpendTheWholeShieldAtOnce) {
   b.turnShieldOn();
   SceneObject& o = thing(race, "blast", GetParam());
   race.touch(o, false);
-  EXPECT_TRUE(heavyBikeTurns::isShielded);
-  EXPECT_FALSE(heavyBikeTurns::shieldOn);
+  EXPECT_TRUE(shared::heavyBikeTurns::isShielded);
+  EXPECT_FALSE(shared::heavyBikeTurns::shieldOn);
   EXPECT_EQ(b.shieldCounter, 0);
   EXPECT_FALSE(b.shieldEffect->activeSelf());
   EXPECT_FALSE(race.rider().crash);
@@ -554,7 +558,7 @@ TEST(heavyBikeTurns, RidingIntoACarCrashesTheRider) {
   race.startRace();
   race.seconds(6.0f);
   EXPECT_TRUE(race.rider().crash);
-  EXPECT_NEAR(heavyBikeTurns::hurdlePosition, car.transform().position().z, 1e-3f);
+  EXPECT_NEAR(shared::heavyBikeTurns::hurdlePosition, car.transform().position().z, 1e-3f);
 }
 
 TEST(heavyBikeTurns, RidingThroughABarrelVolumeSlowsTheGame) {
@@ -584,23 +588,24 @@ TEST(heavyBikeTurns, RevivalPutsTheBikeBackInTheRace) {
   ASSERT_TRUE(b.explosion->activeSelf());
   race.seconds(2.0f);
   EXPECT_LT(race.hudSpeed(), 1.0f); // braked to a stop
-  heavyBikeTurns::isdead = true;
-  heavyBikeTurns::boostbool = heavyBikeTurns::Onramp = true;
+  shared::heavyBikeTurns::isdead = true;
+  shared::heavyBikeTurns::boostbool = shared::heavyBikeTurns::Onramp = true;
   b.flyoverStart = true;
   b.counter = 3;
   race.bikeObject->transform().setEulerAngles({0.0f, 20.0f, 0.0f});
 
   // The revive flow: back to racing, rider and bike restarted together.
-  game::endlessmodeGraphics::gameMode = game::GameMode::Idle;
+  game::shared::endlessmodeGraphics::gameMode.assume(game::GameMode::Idle);
   race.rider().RevivalStart();
   b.revivalStart();
-  EXPECT_TRUE(heavyBikeTurns::startRace);
-  EXPECT_TRUE(tiltControl::startTiltAfterCam);
-  EXPECT_FALSE(heavyBikeTurns::isdead || heavyBikeTurns::boostbool || heavyBikeTurns::Onramp);
+  EXPECT_TRUE(shared::heavyBikeTurns::startRace);
+  EXPECT_TRUE(shared::tiltControl::startTiltAfterCam);
+  EXPECT_FALSE(shared::heavyBikeTurns::isdead || shared::heavyBikeTurns::boostbool ||
+               shared::heavyBikeTurns::Onramp);
   EXPECT_FALSE(b.flyoverStart);
   EXPECT_TRUE(b.velocityOnce && b.once && b.Ramponce && b.rampOnce);
   EXPECT_EQ(b.counter, 0);
-  EXPECT_EQ(heavyBikeTurns::speed_now, 20.0f);
+  EXPECT_EQ(shared::heavyBikeTurns::speed_now, 20.0f);
   EXPECT_EQ(race.rearWheel().motorTorque, 20.0f);
   EXPECT_FALSE(b.explosion->activeSelf());
   EXPECT_FALSE(b.camshakeScript->enabled());

@@ -2,10 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSlider.h"
-#include "game/opponents/newLevelCrashed.h"
-#include "game/opponents/newLevelHarley.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "tests/game/RaceFixture.h"
+#include "tests/game/RivalDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +31,12 @@ struct SteeringRace {
       : steer(*race.bikeObject->get<tiltControl>()), left(rival("leftRival")), right(rival("rightRival")) {
     steer.leftBike = &left.transform();
     steer.rightBike = &right.transform();
-    steer.leftbikeScript = left.get<newLevelHarley>();
-    steer.rightbikeScript = right.get<newLevelHarley>();
+    steer.leftbikeScript = left.get<test::RivalDouble>();
+    steer.rightbikeScript = right.get<test::RivalDouble>();
   }
   SceneObject& rival(const char* name) {
     SceneObject& o = race.engine.createObject(name);
-    o.add<newLevelHarley>();
-    o.add<newLevelCrashed>();
+    o.add<test::RivalDouble>();
     o.transform().setPosition({0.0f, 0.0f, RaceFixture::kStartZ - 100.0f});
     return o;
   }
@@ -67,7 +65,7 @@ TEST_P(StepFunctions, MoveTheBikeByTheirBand) {
   const StepCase& c = GetParam();
   SteeringRace s;
   s.steer.tiltSpeed = kT;
-  heavyBikeTurns::speed_now = kS;
+  shared::heavyBikeTurns::speed_now = kS;
   s.place(c.dxLeft, c.dxRight);
   switch (c.fn) {
   case Fn::LeftBtn:
@@ -148,7 +146,7 @@ TEST_P(Tilt, OnlyBeyondTheDeadBandSteers) {
   input.setTiltOverride(GetParam().tilt);
   s.race.engine.services().input = &input;
   s.race.startRace();
-  tiltControl::startTiltAfterCam = true;
+  shared::tiltControl::startTiltAfterCam = true;
   ConstAndVarClass::instance->tiltControl = true;
   s.race.frames(1);
   s.place(none, none);
@@ -170,32 +168,31 @@ INSTANTIATE_TEST_SUITE_P(DeadBand, Tilt,
 TEST(tiltControl, ACrashDuringABoostParksTwiceAndMovesTheReturn) {
   SteeringRace s;
   s.race.frames(1);
-  heavyBikeTurns::boostbool = true;
-  tiltControl::playerCrashed = true;
+  shared::heavyBikeTurns::boostbool = true;
+  shared::tiltControl::playerCrashed = true;
   s.race.frames(1);
   const float z = s.bike().z;
   EXPECT_FLOAT_EQ(s.left.transform().position().x, -3.8f);
   EXPECT_FLOAT_EQ(s.right.transform().position().x, 8.4f);
   EXPECT_NEAR(s.left.transform().position().z, z - 200.0f, 0.5f);
-  EXPECT_FALSE(s.left.get<newLevelHarley>()->FollowPlayer);
-  EXPECT_FALSE(tiltControl::playerCrashed);
+  EXPECT_FALSE(s.left.get<test::RivalDouble>()->FollowPlayer);
+  EXPECT_FALSE(shared::tiltControl::playerCrashed);
 
   s.race.seconds(1.0f); // the boost ends 1 s into the 5 s wait
-  heavyBikeTurns::boostbool = false;
+  shared::heavyBikeTurns::boostbool = false;
   s.race.frames(1);
   EXPECT_FLOAT_EQ(s.left.transform().position().x, -5.0f);
   EXPECT_FLOAT_EQ(s.right.transform().position().x, 9.0f);
-  s.left.get<newLevelCrashed>()->count = 2;
   s.race.seconds(1.4f);
-  EXPECT_FALSE(s.right.get<newLevelHarley>()->FollowPlayer);
+  EXPECT_FALSE(s.right.get<test::RivalDouble>()->FollowPlayer);
   s.race.seconds(0.2f); // 1.5 s after the boost, not 5 s after the crash
-  EXPECT_TRUE(s.left.get<newLevelHarley>()->FollowPlayer);
-  EXPECT_TRUE(s.right.get<newLevelHarley>()->FollowPlayer);
+  EXPECT_TRUE(s.left.get<test::RivalDouble>()->FollowPlayer);
+  EXPECT_TRUE(s.right.get<test::RivalDouble>()->FollowPlayer);
   EXPECT_FLOAT_EQ(s.left.transform().position().x, 1.0f);
   EXPECT_FLOAT_EQ(s.right.transform().position().x, 4.5f);
   EXPECT_NEAR(s.right.transform().position().z, s.bike().z + 20.0f, 0.5f);
-  EXPECT_EQ(s.left.get<newLevelCrashed>()->count, 0);
-  EXPECT_EQ(s.left.get<newLevelCrashed>()->healthTexture, s.steer.full);
+  EXPECT_EQ(s.left.get<test::RivalDouble>()->healthResets, 1);
+  EXPECT_EQ(s.left.get<test::RivalDouble>()->healthTexture, s.steer.full);
   s.race.seconds(4.0f); // the crash's return was cancelled
   EXPECT_FLOAT_EQ(s.left.transform().position().x, 1.0f);
 }

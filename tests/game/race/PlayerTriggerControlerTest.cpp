@@ -1,6 +1,6 @@
 // The bike's trigger volumes: level-1 checkpoints and the stunt-ramp rotation lock.
 
-#include "tests/game/race/DesertRace.h"
+#include "tests/game/DesertRace.h"
 
 #include "engine/core/Contact.h"
 #include "engine/physics/RigidBody.h"

@@ -2,10 +2,10 @@
 // earning is paid once, and nothing bought during the race is taken back.
 
 #include "game/race/RaceWallet.h"
-#include "tests/game/race/DesertRace.h"
+#include "tests/game/DesertRace.h"
 
 #include "engine/platform/SettingsStore.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ struct Race : DesertRace {
   Race() : DesertRace({.level = 3, .cash = kWallet}) {
     begin();
     frames(1);
-    heavyBikeTurnControls::score = kWallet + kRewards;
-    heavyBikeTurns::score = kBikeScore;
+    shared::heavyBikeTurnControls::score = kWallet + kRewards;
+    shared::heavyBikeTurns::score = kBikeScore;
     placeBike(kBikeZ);
   }
 };
@@ -51,11 +51,11 @@ TEST_P(WalletTable, LeavesTheWalletOfTheTable) {
 }
 
 void over(Race& r) {
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::GameOver);
   r.race().gameOverFtn();
 }
 void complete(Race& r) {
-  endlessmodeGraphics::gameMode = GameMode::LevelComplete;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::LevelComplete);
   r.race().levelCompleteFtn();
 }
 
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                              kWallet + kRewards},
                       WayOut{"restart from the revival screen",
                              [](Race& r) {
-                               endlessmodeGraphics::gameMode = GameMode::Revival;
+                               shared::endlessmodeGraphics::gameMode.assume(GameMode::Revival);
                                r.race().restartFtn();
                              },
                              kWallet + kRewards},
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RaceWallet, PauseThenLevelCompletePaysTheRewardsOnce) {
   Race race;
-  heavyBikeTurns::score = kRewards; // the bike saw the same coins and knock-outs
+  shared::heavyBikeTurns::score = kRewards; // the bike saw the same coins and knock-outs
   race.race().Paused();
   race.race().resumeFtn();
   complete(race);
@@ -129,7 +129,7 @@ TEST(RaceWallet, TheLauncherBoughtAfterGameOverStaysPaidForAfterRestart) {
   Race race;
   race.store.setInt(keys::cash, 69200);
   race.race().riderLifeBegins();
-  heavyBikeTurnControls::score = 69200 + kRewards;
+  shared::heavyBikeTurnControls::score = 69200 + kRewards;
   over(race);
   ASSERT_EQ(race.cash(), 70000);
   race.race().BuyMissileLauncher();
@@ -142,7 +142,7 @@ TEST(RaceWallet, EachPausePaysOnlyTheRewardsSinceTheLastOne) {
   Race race;
   race.race().Paused();
   race.race().resumeFtn();
-  heavyBikeTurnControls::score += 200;
+  shared::heavyBikeTurnControls::score += 200;
   race.race().Paused();
   EXPECT_EQ(race.cash(), kWallet + kRewards + 200);
 }
@@ -151,7 +151,7 @@ TEST(RaceWallet, ARiderScoreBelowWhatWasPaidTakesNothingBack) {
   Race race;
   race.race().Paused();
   race.race().resumeFtn();
-  heavyBikeTurnControls::score = kWallet; // whatever lowered it, the wallet does not pay it back
+  shared::heavyBikeTurnControls::score = kWallet; // whatever lowered it, the wallet does not pay it back
   race.race().Paused();
   EXPECT_EQ(race.cash(), kWallet + kRewards);
 }
@@ -161,7 +161,7 @@ TEST(RaceWallet, ARevivedRiderCountsFromTheWalletAtTheRevival) {
   race.race().Paused(); // pays the first life's rewards
   race.race().resumeFtn();
   race.race().riderLifeBegins();
-  heavyBikeTurnControls::score = race.cash() + 100; // the revived rider starts from the wallet
+  shared::heavyBikeTurnControls::score = race.cash() + 100; // the revived rider starts from the wallet
   over(race);
   EXPECT_EQ(race.cash(), kWallet + kRewards + 100 + kDistanceCash);
 }
@@ -174,7 +174,7 @@ TEST(RaceWallet, ASecondEndOfTheRacePaysNothing) {
   EXPECT_EQ(race.cash(), once);
   over(race);
   EXPECT_EQ(race.cash(), once);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::GameOver);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::GameOver);
 }
 
 TEST(RaceWallet, ASecondGameOverPaysNothing) {

@@ -5,7 +5,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/GameClasses.h"
+#include "tests/game/GameClassRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The race controller: unlocking, pausing and its refusals, distance cash and text, the launcher
 // offer after a lost level 8, the revival screen, the victory sequence and leaving the race.
 
-#include "tests/game/race/DesertRace.h"
+#include "tests/game/DesertRace.h"
 
 #include "engine/audio/AudioOutput.h"
 #include "game/camera/PhycamViews.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileRules.h"
-#include "game/race/ConstAndVarClass.h"
 #include "game/race/revivePlayer.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST(endlessmodeGraphics, NextLevelAdvancesTheStoredLevel) {
   race.seconds(3.6f); // the victory panel first
   ASSERT_TRUE(race.press("nextBtn"));
   EXPECT_EQ(race.store.getInt(keys::levels), 8);
-  EXPECT_TRUE(bikeSelection::backToMode);
+  EXPECT_TRUE(shared::bikeSelection::backToMode);
 }
 
 // --- Pausing ---
@@ -119,8 +119,8 @@ struct PauseCase {
   bool started;
   bool dead;
   bool steering; // the start camera has ended
-  const char* state;
-  const char* stateAfter;
+  GameMode state;
+  GameMode stateAfter;
   bool panelShown;
   bool cashWritten;
 };
@@ -130,17 +130,17 @@ class PauseRule : public ::testing::TestWithParam<PauseCase> {};
 TEST_P(PauseRule, PausesOnlyARunningRaceAndAlwaysAsksForTheAd) {
   const PauseCase c = GetParam();
   DesertRace race({.cash = 100});
-  handleArrow::start = c.started;
-  heavyBikeTurnControls::isdead = c.dead;
-  tiltControl::startTiltAfterCam = c.steering;
+  shared::handleArrow::start = c.started;
+  shared::heavyBikeTurnControls::isdead = c.dead;
+  shared::tiltControl::startTiltAfterCam = c.steering;
   race.frames(1);
-  heavyBikeTurnControls::score = 400;
-  endlessmodeGraphics::gameMode = c.state;
+  shared::heavyBikeTurnControls::score = 400;
+  shared::endlessmodeGraphics::gameMode.assume(c.state);
   const int mrecBefore = race.ads.requests("mrec");
 
   race.back();
 
-  EXPECT_EQ(endlessmodeGraphics::gameMode, c.stateAfter) << c.name;
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, c.stateAfter) << c.name;
   EXPECT_EQ(race.visible("pausePanel"), c.panelShown) << c.name;
   EXPECT_EQ(race.cash(), c.cashWritten ? 400 : 100) << c.name;
   // No interstitial is available offline, so every press shows the medium rectangle.
@@ -175,7 +175,7 @@ TEST(endlessmodeGraphics, PauseStopsTimeAndSoundAndResumeBringsThemBack) {
   EXPECT_EQ(race.audio.listenerVolume(), 0.0f);
   EXPECT_TRUE(race.visible("statsPanel"));
   ASSERT_TRUE(race.press("resumeBtn"));
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Idle);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
   EXPECT_EQ(race.engine.time().scale(), 1.0f);
   EXPECT_EQ(race.audio.listenerVolume(), 1.0f);
   EXPECT_FALSE(race.visible("pausePanel"));
@@ -188,10 +188,10 @@ TEST(endlessmodeGraphics, BackClosesAnOpenTimerOfferInsteadOfPausing) {
   race.begin();
   race.frames(1);
   race.press("slowMotionBtn");
-  ASSERT_TRUE(PhycamViews::slowBundleOpened);
+  ASSERT_TRUE(shared::PhycamViews::slowBundleOpened);
   race.back();
-  EXPECT_FALSE(PhycamViews::slowBundleOpened);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Idle);
+  EXPECT_FALSE(shared::PhycamViews::slowBundleOpened);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
   EXPECT_EQ(race.engine.time().scale(), 1.0f);
 }
 
@@ -210,7 +210,7 @@ TEST_P(LauncherOffer, FollowsALostLevelEightWithoutTheLauncher) {
   DesertRace race({.level = c.level, .profile = [c](SettingsStore& s) {
                      if (c.owned) setFlag(s, keys::missilePurchased, true);
                    }});
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::GameOver);
   race.race().gameOverFtn();
   EXPECT_EQ(race.visible("warningBox"), c.offered);
   EXPECT_TRUE(race.visible("gameOverPanel"));
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LauncherOffer,
 
 TEST(endlessmodeGraphics, TheLauncherIsBoughtWithExactlyItsPrice) {
   DesertRace race({.level = 8});
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::GameOver);
   race.race().gameOverFtn();
   race.store.setInt(keys::cash, 70000);
   ASSERT_TRUE(race.press("buyLauncherBtn"));
@@ -237,7 +237,7 @@ TEST(endlessmodeGraphics, TheLauncherIsBoughtWithExactlyItsPrice) {
 
 TEST(endlessmodeGraphics, OneShortOfTheLauncherBuysNothing) {
   DesertRace race({.level = 8});
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::GameOver);
   race.race().gameOverFtn();
   race.store.setInt(keys::cash, 69999);
   race.press("buyLauncherBtn");
@@ -249,7 +249,7 @@ TEST(endlessmodeGraphics, OneShortOfTheLauncherBuysNothing) {
 
 TEST(endlessmodeGraphics, GameOverAsksForTheInterstitialOncePerRace) {
   DesertRace race;
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::GameOver);
   race.race().gameOverFtn();
   race.race().gameOverFtn();
   EXPECT_EQ(race.ads.requests("mrec"), 1);
@@ -259,29 +259,29 @@ TEST(endlessmodeGraphics, GameOverAsksForTheInterstitialOncePerRace) {
 
 TEST(endlessmodeGraphics, TheFirstDeathAlwaysFindsTwoHelmets) {
   DesertRace race({.helmets = 0});
-  endlessmodeGraphics::gameMode = GameMode::Revival;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::Revival);
   race.race().revivePlayer();
   EXPECT_EQ(race.store.getInt(keys::helmets), 2);
-  EXPECT_EQ(endlessmodeGraphics::reviveCounter, 1);
+  EXPECT_EQ(shared::endlessmodeGraphics::reviveCounter, 1);
   EXPECT_TRUE(race.visible("canvas"));
   EXPECT_FALSE(race.visible("bundlePanel"));
 }
 
 TEST(endlessmodeGraphics, ALaterDeathWithoutHelmetsOpensTheHelmetOffer) {
   DesertRace race({.helmets = 0});
-  endlessmodeGraphics::reviveCounter = 1;
-  endlessmodeGraphics::gameMode = GameMode::Revival;
+  shared::endlessmodeGraphics::reviveCounter = 1;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::Revival);
   race.race().revivePlayer();
   EXPECT_EQ(race.store.getInt(keys::helmets), 0);
   EXPECT_TRUE(race.visible("bundlePanel"));
-  EXPECT_TRUE(revivePlayer::stopTimer);
+  EXPECT_TRUE(shared::revivePlayer::stopTimer);
 }
 
 // --- Level complete ---
 
 TEST(endlessmodeGraphics, VictoryRunsInRealTimeAndRotatesItsSounds) {
   DesertRace race({.level = 3});
-  endlessmodeGraphics::gameMode = GameMode::LevelComplete;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::LevelComplete);
   race.race().levelCompleteFtn();
   EXPECT_TRUE(race.visible("victoryPanel"));
   EXPECT_FALSE(race.visible("levelCompletePanel"));
@@ -324,7 +324,7 @@ TEST(endlessmodeGraphics, RestartReloadsTheRaceAndMenuOpensTheLevelMap) {
   race.frames(1);
   EXPECT_EQ(race.engine.sceneName(), "desert");
   EXPECT_EQ(race.engine.sceneLoadCount(), loads + 1);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Idle);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
   race.race().menuFtn();
   race.frames(1);
   EXPECT_EQ(race.engine.sceneName(), "bikeSelectLevel 2");
@@ -336,7 +336,7 @@ TEST(endlessmodeGraphics, RestartReloadsTheRaceAndMenuOpensTheLevelMap) {
 TEST(endlessmodeGraphics, RaceStartSilencesTheSceneWhenSoundIsOff) {
   DesertRace race({.profile = [](SettingsStore& s) { s.setInt(keys::SoundOff, 1); }});
   EXPECT_EQ(race.audio.listenerVolume(), 0.0f);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Idle);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
   EXPECT_EQ(race.engine.time().scale(), 1.0f);
 }
 

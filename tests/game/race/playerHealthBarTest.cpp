@@ -9,14 +9,14 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "game/camera/PhycamViews.h"
-#include "game/core/GameClasses.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
+#include "game/core/UIObjectHandling.h"
 #include "game/player/heavyBikeTurnControls.h"
-#include "game/race/ConstAndVarClass.h"
 #include "game/race/PlayerTriggerControler.h"
-#include "game/race/UIObjectHandling.h"
 #include "game/race/endlessmodeGraphics.h"
+#include "tests/game/GameClassRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ public:
   explicit Hud(int level) {
     registerGameClasses(registry);
     registry.resetAll();
-    endlessmodeGraphics::gameMode = GameMode::Idle;
+    shared::endlessmodeGraphics::gameMode.assume(GameMode::Idle);
     store.setInt(keys::levels, level);
     engine.services().store = &store;
     bike = &engine.createObject("bikeParent");
@@ -106,14 +106,14 @@ TEST(playerHealthBar, TheGoalCompletesTheLevelOnceReached) {
 TEST(playerHealthBar, SurvivalCountsOnlyWhileRacingAndAlive) {
   Hud hud(5);
   const float start = hud.clock();
-  endlessmodeGraphics::gameMode = GameMode::Revival;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::Revival);
   hud.engine.runFrames(60);
   EXPECT_EQ(hud.clock(), start);
-  endlessmodeGraphics::gameMode = GameMode::Idle;
-  heavyBikeTurnControls::isdead = true;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::Idle);
+  shared::heavyBikeTurnControls::isdead = true;
   hud.engine.runFrames(60);
   EXPECT_EQ(hud.clock(), start);
-  heavyBikeTurnControls::isdead = false;
+  shared::heavyBikeTurnControls::isdead = false;
   hud.engine.runFrames(60);
   EXPECT_NEAR(hud.clock() - start, 1.0f, 1e-3f);
 }
@@ -134,7 +134,7 @@ TEST(playerHealthBar, ShowsDistanceLeftAndSpeedEveryTenthOfASecond) {
   hud.engine.runFrames(60); // the first update comes after 1 s
   EXPECT_EQ(hud.hud->distanceText->text(), "380 m");
   EXPECT_EQ(hud.hud->speedText->text(), "89Km/h");
-  EXPECT_EQ(playerHealthBar::Remainingdistance, 380.0f);
+  EXPECT_EQ(shared::playerHealthBar::Remainingdistance, 380.0f);
   hud.bike->transform().setPosition({2.2f, 0.0f, -310.0f}); // past the finish: negative
   hud.engine.runFrames(7);
   EXPECT_EQ(hud.hud->distanceText->text(), "-10 m");
@@ -149,23 +149,23 @@ TEST(playerHealthBar, HealthFollowsTheCrashCounterAndDeathEmptiesIt) {
   EXPECT_EQ(playerHealthBar::healthForCounter(7), 0);
   Hud hud(3);
   EXPECT_EQ(hud.hud->healthSlider->value(), 3.0f);
-  heavyBikeTurnControls::isdead = true;
+  shared::heavyBikeTurnControls::isdead = true;
   hud.engine.runFrames(1);
   EXPECT_EQ(hud.hud->healthSlider->value(), 0.0f);
 }
 
 TEST(playerHealthBar, TheHudSwitchesOffAtLevelClearAndTheBarHidesAfterGameOver) {
   Hud hud(3);
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::GameOver);
   hud.engine.runFrames(1);
   EXPECT_FALSE(hud.hud->healthSlider->object().activeSelf());
-  endlessmodeGraphics::gameMode = GameMode::Idle;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::Idle);
   hud.engine.runFrames(1);
   EXPECT_TRUE(hud.hud->healthSlider->object().activeSelf());
-  PhycamViews::counter = 11;
+  shared::PhycamViews::counter = 11;
   hud.engine.runFrames(1);
   EXPECT_FALSE(hud.hud->progressLine->activeSelf());
-  heavyBikeTurnControls::levelClear = true;
+  shared::heavyBikeTurnControls::levelClear = true;
   hud.engine.runFrames(1);
   EXPECT_FALSE(hud.hud->object().activeSelf());
 }

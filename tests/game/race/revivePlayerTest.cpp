@@ -1,9 +1,9 @@
 // Reviving a dead rider: helmets, the helmet offer, the countdown ring, and what a revival puts back.
 
-#include "tests/game/race/DesertRace.h"
+#include "tests/game/DesertRace.h"
 
 #include "engine/ui/UiImage.h"
-#include "game/core/GameModes.h"
+#include "game/core/GameMode.h"
 #include "game/race/fillingSprite.h"
 #include "game/race/revivePlayer.h"
 
@@ -20,10 +20,10 @@ struct Dead : DesertRace {
   explicit Dead(int helmets) : DesertRace({.level = 3, .helmets = helmets}) {
     begin();
     frames(1);
-    endlessmodeGraphics::reviveCounter = 1; // not the first death: the helmets are as stored
-    heavyBikeTurnControls::isdead = true;
-    heavyBikeTurns::isdead = true;
-    endlessmodeGraphics::gameMode = GameMode::Revival;
+    shared::endlessmodeGraphics::reviveCounter = 1; // not the first death: the helmets are as stored
+    shared::heavyBikeTurnControls::isdead = true;
+    shared::heavyBikeTurns::isdead = true;
+    shared::endlessmodeGraphics::gameMode.assume(GameMode::Revival);
     race().revivePlayer();
   }
   revivePlayer& reviver() { return *revivePlayer::find(engine); }
@@ -38,12 +38,12 @@ TEST(revivePlayer, OneHelmetIsSpentAndTheRiderRestartsAtOnce) {
   ASSERT_TRUE(race.press("reviveBtn"));
   EXPECT_EQ(race.store.getInt(keys::helmets), 0);
   EXPECT_EQ(race.store.getInt(keys::helmetUsed), 1);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Idle);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
   EXPECT_FLOAT_EQ(race.bike().transform().position().z, z + revivePlayer::kForwardOnRevival);
   EXPECT_EQ(race.engine.time().scale(), 1.0f);
-  EXPECT_FALSE(heavyBikeTurns::isdead);
+  EXPECT_FALSE(shared::heavyBikeTurns::isdead);
   EXPECT_FALSE(race.visible("canvas"));
-  EXPECT_FALSE(revivePlayer::stopTimer);
+  EXPECT_FALSE(shared::revivePlayer::stopTimer);
   EXPECT_TRUE(race.ring().reset);
 }
 
@@ -57,12 +57,12 @@ TEST(revivePlayer, ADoublePressSpendsOneHelmet) {
 
 TEST(revivePlayer, NothingRevivesAfterGameOver) {
   Dead race(2);
-  endlessmodeGraphics::gameMode = GameMode::GameOver;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::GameOver);
   const float z = race.bike().transform().position().z;
   race.reviver().revival();
   race.reviver().reStartPlayer();
   EXPECT_EQ(race.store.getInt(keys::helmets), 2);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::GameOver);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::GameOver);
   EXPECT_FLOAT_EQ(race.bike().transform().position().z, z);
 }
 
@@ -70,20 +70,20 @@ TEST(revivePlayer, NoHelmetOpensTheOfferAndHoldsTheCountdown) {
   Dead race(0);
   // The screen's own press, not the automatic one: make sure the offer was not open already.
   race.ui->findElement("bundlePanel")->setActive(false);
-  revivePlayer::stopTimer = false;
+  shared::revivePlayer::stopTimer = false;
   ASSERT_TRUE(race.press("reviveBtn"));
   EXPECT_TRUE(race.visible("bundlePanel"));
-  EXPECT_TRUE(revivePlayer::stopTimer);
+  EXPECT_TRUE(shared::revivePlayer::stopTimer);
   EXPECT_TRUE(race.audio.allPaused());
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Revival);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Revival);
   EXPECT_EQ(race.store.getInt(keys::helmets), 0);
 }
 
 TEST(revivePlayer, ClosingTheOfferEndsTheRaceWithTheGameOverWallet) {
   Dead race(0);
-  heavyBikeTurnControls::score = 600; // the wallet was 0 at the start
+  shared::heavyBikeTurnControls::score = 600; // the wallet was 0 at the start
   ASSERT_TRUE(race.press("closeBundleBtn"));
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::GameOver);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::GameOver);
   EXPECT_TRUE(race.visible("gameOverPanel"));
   EXPECT_FALSE(race.visible("bundlePanel"));
   EXPECT_FALSE(race.audio.allPaused());
@@ -99,20 +99,20 @@ TEST(fillingSprite, FillsInTenSecondsOfRealTimeWhileTheGameStands) {
   EXPECT_NEAR(race.fill(), 0.5f, 0.002f);
   EXPECT_EQ(race.text("Helmets"), "1X");
   race.frames(299);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Revival);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Revival);
   race.frames(1);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::GameOver);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::GameOver);
   EXPECT_TRUE(race.visible("gameOverPanel"));
   EXPECT_FALSE(race.visible("canvas"));
 }
 
 TEST(fillingSprite, HoldsWhileTheHelmetOfferIsOpen) {
   Dead race(0); // no helmet: the offer opened with the screen
-  ASSERT_TRUE(revivePlayer::stopTimer);
+  ASSERT_TRUE(shared::revivePlayer::stopTimer);
   const float held = race.ring().adder;
   race.frames(900);
   EXPECT_EQ(race.ring().adder, held);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Revival);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Revival);
 }
 
 TEST(fillingSprite, ARevivalStartsTheNextCountdownFromEmpty) {
@@ -121,13 +121,13 @@ TEST(fillingSprite, ARevivalStartsTheNextCountdownFromEmpty) {
   race.press("reviveBtn");
   EXPECT_EQ(race.ui->fillOf("imageRefill").value_or(-1.0f), 0.0f);
   // The next death counts a full ten seconds again.
-  heavyBikeTurnControls::isdead = true;
-  endlessmodeGraphics::gameMode = GameMode::Revival;
+  shared::heavyBikeTurnControls::isdead = true;
+  shared::endlessmodeGraphics::gameMode.assume(GameMode::Revival);
   race.race().revivePlayer();
   race.frames(599);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Revival);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Revival);
   race.frames(1);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::GameOver);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::GameOver);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The race start: the three start cameras over the races of a run, 5.95 s to steering and the race
 // UI, the level notice, and the level's own HUD items.
 
-#include "tests/game/race/DesertRace.h"
+#include "tests/game/DesertRace.h"
 
 #include "game/content/StartCameraClips.h"
 #include "game/race/startAnimation.h"
@@ -19,7 +19,7 @@ SceneObject& startCamera(DesertRace& race) { return *race.engine.findIncludingIn
 TEST(startAnimation, ConsecutiveRacesTakeTheThreeStartCamerasInTurn) {
   DesertRace race;
   for (int expected : {1, 2, 3, 1}) {
-    EXPECT_EQ(startAnimation::counter, expected);
+    EXPECT_EQ(shared::startAnimation::counter, expected);
     EXPECT_EQ(startCamera(race).transform().localPosition(), startcams::pose(expected).position);
     race.race().restartFtn();
     race.frames(1);
@@ -29,13 +29,13 @@ TEST(startAnimation, ConsecutiveRacesTakeTheThreeStartCamerasInTurn) {
 TEST(startAnimation, SteeringAndTheRaceUiComeAfterTheStartCamera) {
   DesertRace race({.level = 5});
   EXPECT_FALSE(race.visible("gamePlayPanel"));
-  handleArrow::start = true;
+  shared::handleArrow::start = true;
   startCamera(race).get<startAnimation>()->startanimating();
   EXPECT_FALSE(race.visible("healthBarHud"));
   race.seconds(5.9f);
-  EXPECT_FALSE(tiltControl::startTiltAfterCam);
+  EXPECT_FALSE(shared::tiltControl::startTiltAfterCam);
   race.seconds(0.1f);
-  EXPECT_TRUE(tiltControl::startTiltAfterCam);
+  EXPECT_TRUE(shared::tiltControl::startTiltAfterCam);
   EXPECT_TRUE(race.visible("gamePlayPanel"));
   EXPECT_TRUE(race.visible("healthBarHud"));
   EXPECT_FALSE(startCamera(race).activeSelf());

@@ -1,17 +1,17 @@
 // Finish detection and celebration, and the level set-up's own timed goals.
 
-#include "tests/game/race/DesertRace.h"
+#include "tests/game/DesertRace.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "game/camera/PhycamViews.h"
-#include "game/combat/weaponAI.h"
 #include "game/content/LevelTable.h"
-#include "game/core/GameModes.h"
+#include "game/core/ConstAndVarClass.h"
+#include "game/core/GameMode.h"
 #include "game/core/ProfileRules.h"
+#include "game/core/RacePorts.h"
 #include "game/player/turnLevelcontrols.h"
-#include "game/race/ConstAndVarClass.h"
 #include "game/track/LevelController.h"
 #include "game/track/desertTrack.h"
+#include "tests/game/FieldAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST_P(FinishLine, IsCheckedOneUnitPastTheMarker) {
   race.placeBike(race.finishZ() + GetParam().past);
   race.frames(1);
   EXPECT_EQ(race.track().playOnce, !GetParam().checked) << GetParam().past;
-  EXPECT_EQ(heavyBikeTurnControls::levelClear, GetParam().checked) << GetParam().past;
+  EXPECT_EQ(shared::heavyBikeTurnControls::levelClear, GetParam().checked) << GetParam().past;
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, FinishLine,
@@ -54,23 +54,26 @@ INSTANTIATE_TEST_SUITE_P(Distances, FinishLine,
 TEST(desertTrack, TheCelebrationTakesAFinishViewAndCompletesTheLevelThreeSecondsLater) {
   Track race(4);
   race.track().finishCheck();
-  EXPECT_TRUE(heavyBikeTurnControls::levelClear);
-  EXPECT_TRUE(turnLevelcontrols::levelClear);
-  EXPECT_TRUE(PhycamViews::counter == 15 || PhycamViews::counter == 19 || PhycamViews::counter == 20);
-  EXPECT_TRUE(PhycamViews::instance->finishLocked);
+  EXPECT_TRUE(shared::heavyBikeTurnControls::levelClear);
+  EXPECT_TRUE(shared::turnLevelcontrols::levelClear);
+  EXPECT_TRUE(shared::PhycamViews::counter == 15 || shared::PhycamViews::counter == 19 ||
+              shared::PhycamViews::counter == 20);
+  const auto locked = test::componentField(*race.engine.find("Main Camera"), "PhycamViews", "finishLocked");
+  ASSERT_TRUE(locked);
+  EXPECT_EQ(readField(*locked), FieldValue{true});
   race.frames(179);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Idle);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
   race.frames(2);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::LevelComplete);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::LevelComplete);
   EXPECT_TRUE(race.race().levelComp);
 }
 
 TEST(desertTrack, TheCheckRunsOncePerRace) {
   Track race;
   race.track().finishCheck();
-  heavyBikeTurnControls::levelClear = false;
+  shared::heavyBikeTurnControls::levelClear = false;
   race.track().finishCheck();
-  EXPECT_FALSE(heavyBikeTurnControls::levelClear);
+  EXPECT_FALSE(shared::heavyBikeTurnControls::levelClear);
 }
 
 struct GoalCase {
@@ -84,11 +87,11 @@ class FinishGoal : public ::testing::TestWithParam<GoalCase> {};
 TEST_P(FinishGoal, AMissedGoalIsATimeOver) {
   const GoalCase c = GetParam();
   Track race(c.level);
-  weaponAI::noOfCarsHit = c.carsLeft;
+  shared::weaponAI::noOfCarsHit = c.carsLeft;
   race.track().finishCheck();
-  EXPECT_EQ(heavyBikeTurnControls::levelClear, c.met) << c.level;
-  EXPECT_EQ(heavyBikeTurnControls::timeover, !c.met) << c.level;
-  EXPECT_EQ(turnLevelcontrols::timeover, !c.met) << c.level;
+  EXPECT_EQ(shared::heavyBikeTurnControls::levelClear, c.met) << c.level;
+  EXPECT_EQ(shared::heavyBikeTurnControls::timeover, !c.met) << c.level;
+  EXPECT_EQ(shared::turnLevelcontrols::timeover, !c.met) << c.level;
   EXPECT_FALSE(race.track().playOnce);
 }
 
@@ -105,7 +108,7 @@ TEST(desertTrack, AFinishTriggerRunsTheSameCheck) {
   line.transform().setPosition(race.bike().transform().position() + Vec3(0.0f, 1.0f, 0.0f));
   race.frames(3);
   EXPECT_FALSE(race.track().playOnce);
-  EXPECT_TRUE(heavyBikeTurnControls::levelClear);
+  EXPECT_TRUE(shared::heavyBikeTurnControls::levelClear);
 }
 
 // --- The level set-up's own goals ---
@@ -115,9 +118,9 @@ TEST(LevelController, TheLevelOneCountdownFailsTheLevelAtZero) {
   ConstAndVarClass& flags = *ConstAndVarClass::instance;
   flags.timeCounter = 0.5f;
   race.frames(29);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::Idle);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
   race.frames(2);
-  EXPECT_EQ(endlessmodeGraphics::gameMode, GameMode::GameOver);
+  EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::GameOver);
   EXPECT_TRUE(flags.oneTimeLF);
   EXPECT_TRUE(race.visible("gameOverPanel"));
   EXPECT_EQ(race.text("timeCounterTxt"), "0");
@@ -147,7 +150,7 @@ TEST(LevelController, LevelEightCountsOneWheelingUpToTwentySeconds) {
   flags.timeCounter = 19.99f;
   race.frames(2);
   EXPECT_TRUE(flags.oneTimeLC); // the goal is met: the celebration runs
-  EXPECT_TRUE(heavyBikeTurnControls::levelClear);
+  EXPECT_TRUE(shared::heavyBikeTurnControls::levelClear);
 }
 
 TEST(LevelController, TheLevelsWaterAndCheckpointAreSwitchedOn) {

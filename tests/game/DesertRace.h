@@ -16,15 +16,14 @@
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/GameClasses.h"
 #include "game/core/ProfileKeys.h"
-#include "game/menu/bikeSelection.h"
-#include "game/player/handleArrow.h"
+#include "game/core/RaceState.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/tiltControl.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/startAnimation.h"
+#include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
 
 #include <cmath>
@@ -48,7 +47,7 @@ public:
   explicit DesertRace(DesertOptions options = {}) {
     game::registerGameClasses(registry);
     registry.resetAll();
-    game::bikeSelection::bikeCount = options.bikeCount;
+    game::shared::bikeSelection::bikeCount = options.bikeCount;
     store.setInt(game::keys::levels, options.level);
     store.setInt(game::keys::cash, options.cash);
     store.setInt(game::keys::helmets, options.helmets);
@@ -81,11 +80,11 @@ public:
   // What the rider's start and the end of the start camera do: the race runs, the race UI is up
   // and pausing is allowed.
   void begin() {
-    game::handleArrow::start = true;
-    game::heavyBikeTurns::startRace = true;
+    game::shared::handleArrow::start = true;
+    game::shared::heavyBikeTurns::startRace = true;
     if (SceneObject* cam = engine.find("AnimationCamera"))
       if (auto* start = cam->get<game::startAnimation>()) start->AnimationCompleted();
-    game::tiltControl::startTiltAfterCam = true;
+    game::shared::tiltControl::startTiltAfterCam = true;
   }
 
   void frames(int n) {

@@ -27,7 +27,7 @@ public:
   static constexpr float kNoticeDelay = 1.0f;   // real seconds
   static constexpr float kNoticeSeconds = 3.5f; // real seconds
 
-  std::string_view className() const override { return "UIObjectHandling"; }
+  DR_COMPONENT_NAME(UIObjectHandling)
   void inspect(Inspector& in) override;
 
   SceneObject* tiltBtn = nullptr;

@@ -1,28 +1,25 @@
 #pragma once
 // The race flags object: one per race scene, reached through `instance`. Its instance fields start
-// fresh with every load of the race scene; its two class-level counters last the whole run.
-// A second one in the scene destroys its own object.
-// Class-level fields: one copy per application run; start values are in describeClass.
+// fresh with every load of the race scene; its two class-level counters (shared::ConstAndVarClass) last the
+// whole run. A second one in the scene destroys its own object.
 
 #include "engine/core/Component.h"
+#include "game/core/RaceState.h"
 
 namespace dr::game {
 
-class ConstAndVarClass : public Component {
+class ConstAndVarClass : public Component, public shared::ConstAndVarClass {
 public:
-  static inline int victoryCounter{}; // which victory sound plays
-  static inline int wheelingSound{};  // the wheelie cheers alternate
   static inline ConstAndVarClass* instance = nullptr;
-
   static void describeClass(ClassFieldInspector& c) {
-    c.field("victoryCounter", victoryCounter, 0);
-    c.field("wheelingSound", wheelingSound, 0);
+    shared::ConstAndVarClass::describeClass(c);
     c.onReset([] { instance = nullptr; });
   }
+
   // `instance`, or the first one in the scene when it is unset.
   static ConstAndVarClass* find(Engine& engine);
 
-  std::string_view className() const override { return "ConstAndVarClass"; }
+  DR_COMPONENT_NAME(ConstAndVarClass)
   void inspect(Inspector& in) override;
 
   bool tiltControl = false;    // tilt steering is on

@@ -1,4 +1,4 @@
-#include "game/content/RiderRigs.h"
+#include "game/player/RiderRigs.h"
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/SoundEmitter.h"

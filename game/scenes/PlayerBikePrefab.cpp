@@ -1,4 +1,4 @@
-#include "game/player/PlayerBikePrefab.h"
+#include "game/scenes/PlayerBikePrefab.h"
 
 #include "engine/anim/CameraShake.h"
 #include "engine/audio/SoundEmitter.h"
@@ -7,8 +7,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/combat/weaponAI.h"
-#include "game/content/RiderRigs.h"
 #include "game/core/PhysicsLayers.h"
+#include "game/player/RiderRigs.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/tiltControl.h"
@@ -104,7 +104,8 @@ SceneObject& buildPlayerBike(Engine& engine) {
   steering.parentPlayer = &root.transform();
   steering.tallguy = &tallguy;
   steering.fatguy = &fatguy;
-  for (RiderController* rider : {static_cast<RiderController*>(&heavyRider), static_cast<RiderController*>(&harleyRider)}) {
+  for (RiderController* rider :
+       {static_cast<RiderController*>(&heavyRider), static_cast<RiderController*>(&harleyRider)}) {
     rider->front = bike.wheel_F;
     rider->rear = bike.wheel_r;
   }

@@ -1,4 +1,4 @@
-#include "game/race/UIObjectHandling.h"
+#include "game/core/UIObjectHandling.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/SettingsStore.h"
@@ -15,8 +15,8 @@ UIObjectHandling* UIObjectHandling::find(Engine& engine) {
 }
 
 void UIObjectHandling::inspect(Inspector& in) {
-  in.field("level", &level);
-  in.operation("ShowInfoDlgFunc", [this](const std::string&) { ShowInfoDlgFunc(); });
+  DR_FIELD(in, level);
+  DR_OPERATION(in, ShowInfoDlgFunc);
 }
 
 void UIObjectHandling::onCreate() {

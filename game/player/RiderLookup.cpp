@@ -1,8 +1,8 @@
-#include "game/race/RiderLookup.h"
+#include "game/player/RiderLookup.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
-#include "game/menu/bikeSelection.h"
+#include "game/core/RaceState.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
@@ -26,7 +26,7 @@ int riderBikeNumber(const SceneObject* rider) {
     if (name.find("playerFatguy") != std::string::npos || name.find("fatguy") != std::string::npos) return 0;
     if (name.find("Player") != std::string::npos || name.find("tallguy") != std::string::npos) return 1;
   }
-  return bikeSelection::bikeCount == 2 ? 0 : 1;
+  return shared::bikeSelection::bikeCount == 2 ? 0 : 1;
 }
 
 RigidBody* rootBody(SceneObject* object) {
@@ -34,11 +34,11 @@ RigidBody* rootBody(SceneObject* object) {
 }
 
 bool riderIsDead(int bikeNo) {
-  return bikeNo == 1 ? heavyBikeTurnControls::isdead : turnLevelcontrols::isdead;
+  return bikeNo == 1 ? shared::heavyBikeTurnControls::isdead : shared::turnLevelcontrols::isdead;
 }
 
 bool riderLevelClear(int bikeNo) {
-  return bikeNo == 1 ? heavyBikeTurnControls::levelClear : turnLevelcontrols::levelClear;
+  return bikeNo == 1 ? shared::heavyBikeTurnControls::levelClear : shared::turnLevelcontrols::levelClear;
 }
 
 bool riderCrashed(SceneObject* rider) {

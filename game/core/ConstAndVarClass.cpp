@@ -1,4 +1,4 @@
-#include "game/race/ConstAndVarClass.h"
+#include "game/core/ConstAndVarClass.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/SettingsStore.h"
@@ -12,12 +12,12 @@ ConstAndVarClass* ConstAndVarClass::find(Engine& engine) {
 }
 
 void ConstAndVarClass::inspect(Inspector& in) {
-  in.field("tiltControl", &tiltControl);
-  in.field("timeCounter", &timeCounter);
-  in.field("oneTimeLF", &oneTimeLF);
-  in.field("oneTimeLC", &oneTimeLC);
-  in.field("oneWheeling", &oneWheeling);
-  in.field("cutSceneFinish", &cutSceneFinish);
+  DR_FIELD(in, tiltControl);
+  DR_FIELD(in, timeCounter);
+  DR_FIELD(in, oneTimeLF);
+  DR_FIELD(in, oneTimeLC);
+  DR_FIELD(in, oneWheeling);
+  DR_FIELD(in, cutSceneFinish);
 }
 
 void ConstAndVarClass::onCreate() {

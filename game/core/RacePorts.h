@@ -1,0 +1,107 @@
+#pragma once
+// The calls that cross the game's floors the wrong way: what a lower floor asks of a higher one
+// (the rider asks the race controller for the revival screen) and what peers ask of each other
+// (the rider's punch lands on a rival). Each is a small interface the higher or peer class
+// implements under its own name; callers find it by object lookup (`object.get<RaceControl>()`,
+// `engine.findComponent<RaceControl>()`), so they never include that class's header.
+// Every method keeps the name it has on the class that answers it.
+
+#include <string>
+
+namespace dr {
+class SceneObject;
+}
+
+namespace dr::game {
+
+// The race controller (endlessmodeGraphics).
+class RaceControl {
+public:
+  virtual void revivePlayer() = 0;     // opens the revival screen
+  virtual void gameOverFtn() = 0;      // ends the race as game over
+  virtual void levelCompleteFtn() = 0; // ends the race as level complete
+
+protected:
+  ~RaceControl() = default;
+};
+
+// The race camera (PhycamViews).
+class CameraViews {
+public:
+  virtual void changeCamView() = 0; // frames the view PhycamViews::counter names
+
+protected:
+  ~CameraViews() = default;
+};
+
+// The camera's follower (camFollow).
+class CameraFollower {
+public:
+  // Follows `target` from now on (the ragdoll after a fatal crash).
+  virtual void followTarget(SceneObject* target) = 0;
+
+protected:
+  ~CameraFollower() = default;
+};
+
+// The start camera sequence (startAnimation).
+class StartSequence {
+public:
+  virtual void startanimating() = 0;
+
+protected:
+  ~StartSequence() = default;
+};
+
+// The level's goal and finish handling (PlayerTriggerControler).
+class LevelOutcome {
+public:
+  virtual void LevelFailFunc() = 0;
+  virtual void LevelCompleteFunc() = 0;
+
+protected:
+  ~LevelOutcome() = default;
+};
+
+// The level set-up (LevelController).
+class LevelSetup {
+public:
+  virtual int levelNumber() const = 0; // 1..30
+
+protected:
+  ~LevelSetup() = default;
+};
+
+// A rival's crash component: newLevelCrashed, or level1Crashed on the level-one Harley rivals.
+class RivalCrash {
+public:
+  // A blow by the player: "punch", "kick" or a weapon's name.
+  virtual void opponentAttacked(const std::string& weaponName) = 0;
+  // Full health again, the health bar showing `healthTexture`.
+  virtual void resetHealth(const std::string& healthTexture) = 0;
+
+protected:
+  ~RivalCrash() = default;
+};
+
+// A rival's racer AI (newLevelHarley and its siblings).
+class RivalRacer {
+public:
+  // Whether the rival keeps pace beside the player (`FollowPlayer`).
+  virtual void setFollowPlayer(bool follow) = 0;
+
+protected:
+  ~RivalRacer() = default;
+};
+
+// The player's weapons (weaponAI).
+class RiderWeapons {
+public:
+  // A weapon strike or shot is running (`isAttacking`).
+  virtual bool attackRunning() const = 0;
+
+protected:
+  ~RiderWeapons() = default;
+};
+
+} // namespace dr::game
