@@ -7,6 +7,9 @@
 // crash to the revival screen, brakes into game over at time-over and restarts on revival.
 // `heavyBikeTurnControls` and `turnLevelcontrols` derive from it with their class-level fields
 // and their RiderRules; only the active rig's controller runs.
+// Its work is kept in one file per job: RiderStart.cpp (the start sequence), RiderAttacks.cpp
+// (bare-hand attacks), RiderCrash.cpp (blows, crash, death and revival), RiderStunts.cpp (stunts);
+// RiderController.cpp holds the frame loop, the time-over and the helpers.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
