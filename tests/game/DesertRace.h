@@ -27,6 +27,8 @@
 #include "game/scenes/GameScenes.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +74,8 @@ public:
   }
 
   ~DesertRace() {
+    EXPECT_EQ(game::shared::endlessmodeGraphics::gameMode.strayMoves(), 0)
+        << "the race state moved outside its table (see the log)";
     ui.reset();
     engine.removeSystem(physics);
     registry.resetAll();

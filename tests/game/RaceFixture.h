@@ -25,6 +25,8 @@
 #include "game/scenes/PlayerBikePrefab.h"
 #include "game/track/LevelController.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace dr::test {
@@ -66,6 +68,8 @@ public:
   }
 
   ~RaceFixture() {
+    EXPECT_EQ(game::shared::endlessmodeGraphics::gameMode.strayMoves(), 0)
+        << "the race state moved outside its table (see the log)";
     engine.removeSystem(physics);
     registry.resetAll();
   }
