@@ -4,12 +4,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFilter.h"
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
-#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
@@ -27,83 +26,8 @@ namespace {
 constexpr float kTouchDistance = 0.01f;
 constexpr float kLongestRay = 100000.0f;
 
-int layerOf(const ColliderSlot& s) { return s.collider->object().layer(); }
-
-// What the pair filter needs to know about one collision object.
-struct Side {
-  const RigidBody* owner = nullptr;
-  const CollisionLayers* layers = nullptr;
-  bool trigger = false;
-  bool dynamic = false;
-  LayerMask layerBits = 0;
-};
-
-Side sideOf(const btCollisionObject* o) {
-  Side s;
-  if (o->getUserIndex() == kBodyObject) {
-    const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
-    s.owner = b->rigidBody;
-    s.dynamic = !o->isStaticOrKinematicObject();
-    for (const ColliderSlot* p : b->parts) s.layerBits |= layerBit(layerOf(*p));
-  } else if (o->getUserIndex() == kColliderObject) {
-    const auto* c = static_cast<const ColliderSlot*>(o->getUserPointer());
-    s.owner = c->collider->attachedBody();
-    s.trigger = c->trigger;
-    s.layerBits = layerBit(layerOf(*c));
-  }
-  return s;
-}
-
-bool masksCollide(const CollisionLayers& layers, LayerMask a, LayerMask b) {
-  for (int l = 0; l < kLayerCount && a; ++l, a >>= 1)
-    if ((a & 1u) && (layers.collidesWith(l) & b)) return true;
-  return false;
-}
-
-bool pairAllowed(const CollisionLayers& layers, const btCollisionObject* a, const btCollisionObject* b) {
-  const Side sa = sideOf(a);
-  const Side sb = sideOf(b);
-  if (sa.owner && sa.owner == sb.owner) return false;
-  if (sa.trigger && sb.trigger) return false;
-  if (sa.trigger || sb.trigger) {
-    if (!sa.owner && !sb.owner) return false;
-  } else if (!sa.dynamic && !sb.dynamic) {
-    return false;
-  }
-  return masksCollide(layers, sa.layerBits, sb.layerBits);
-}
-
-struct PairFilter : btOverlapFilterCallback {
-  const CollisionLayers* layers = nullptr;
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    return pairAllowed(*layers, static_cast<const btCollisionObject*>(p0->m_clientObject),
-                       static_cast<const btCollisionObject*>(p1->m_clientObject));
-  }
-};
-
-// Asks the filter again every step, so that layer and mode changes reach existing pairs.
-class FilteringDispatcher : public btCollisionDispatcher {
-public:
-  FilteringDispatcher(btCollisionConfiguration* config, const CollisionLayers* layers)
-      : btCollisionDispatcher(config), layers_(layers) {}
-  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return btCollisionDispatcher::needsCollision(a, b) && pairAllowed(*layers_, a, b);
-  }
-
-private:
-  const CollisionLayers* layers_;
-};
-
 const ColliderSlot* slotOfShape(const btCollisionShape* shape) {
   return shape ? static_cast<const ColliderSlot*>(shape->getUserPointer()) : nullptr;
-}
-
-// The parts of one body may sit on different layers; Bullet asks per part.
-bool partsMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
-  const ColliderSlot* sa = slotOfShape(a);
-  const ColliderSlot* sb = slotOfShape(b);
-  if (!sa || !sb || !sa->world || sa->world != sb->world) return true;
-  return sa->world->layers().collide(layerOf(*sa), layerOf(*sb));
 }
 
 const ColliderSlot* slotOfWrapper(const btCollisionObjectWrapper* w) {
@@ -125,12 +49,6 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   cp.m_combinedRestitution =
       0.5f * (std::clamp(m0.bounciness, 0.0f, 1.0f) + std::clamp(m1.bounciness, 0.0f, 1.0f));
   return true;
-}
-
-void installCallbacks() {
-  gCompoundChildShapePairCallback = &partsMayTouch;
-  gCompoundCompoundChildShapePairCallback = &partsMayTouch;
-  gContactAddedCallback = &combineMaterials;
 }
 
 Vec3 absolute(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
@@ -257,10 +175,11 @@ void placeBody(BodySlot& b, const btTransform& frame) {
 }
 
 struct PhysicsWorld::Impl {
-  Impl(PhysicsWorld& owner, const CollisionLayers* layers)
-      : owner(owner), dispatcher(&config, layers), world(&dispatcher, &broadphase, &solver, &config) {
-    installCallbacks();
-    filter.layers = layers;
+  Impl(PhysicsWorld& owner, const CollisionLayers& layers)
+      : owner(owner), filter(layers), dispatcher(&config, filter),
+        world(&dispatcher, &broadphase, &solver, &config) {
+    CollisionFilter::installPartHooks();
+    gContactAddedCallback = &combineMaterials;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
     // Bounds of moving objects reach half their size ahead, so that a body crossing a few
@@ -271,11 +190,11 @@ struct PhysicsWorld::Impl {
 
   PhysicsWorld& owner;
   btDefaultCollisionConfiguration config;
-  FilteringDispatcher dispatcher;
+  CollisionFilter filter;
+  CollisionFilter::Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
-  PairFilter filter;
 
   std::vector<std::unique_ptr<ColliderSlot>> colliders; // registration order
   std::vector<std::unique_ptr<BodySlot>> bodies;
@@ -465,16 +384,6 @@ struct PhysicsWorld::Impl {
     delivering = false;
   }
 
-  ColliderSlot* slotAt(const btCollisionObject* o, int childIndex) const {
-    if (o->getUserIndex() == kColliderObject) return static_cast<ColliderSlot*>(o->getUserPointer());
-    if (o->getUserIndex() != kBodyObject) return nullptr;
-    const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
-    const auto* compound = static_cast<const btCompoundShape*>(o->getCollisionShape());
-    if (childIndex >= 0 && childIndex < compound->getNumChildShapes())
-      return static_cast<ColliderSlot*>(compound->getChildShape(childIndex)->getUserPointer());
-    return b->parts.empty() ? nullptr : b->parts.front();
-  }
-
   std::map<PairKey, PairRecord> collectTouching() const {
     std::map<PairKey, PairRecord> now;
     const int count = dispatcher.getNumManifolds();
@@ -482,13 +391,13 @@ struct PhysicsWorld::Impl {
       const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
       const btCollisionObject* o0 = manifold->getBody0();
       const btCollisionObject* o1 = manifold->getBody1();
-      if (manifold->getNumContacts() == 0 || !pairAllowed(owner.layers_, o0, o1)) continue;
+      if (manifold->getNumContacts() == 0 || !filter.allows(o0, o1)) continue;
       for (int i = 0; i < manifold->getNumContacts(); ++i) {
         const btManifoldPoint& pt = manifold->getContactPoint(i);
         if (pt.getDistance() > kTouchDistance) continue;
-        ColliderSlot* s0 = slotAt(o0, pt.m_index0);
-        ColliderSlot* s1 = slotAt(o1, pt.m_index1);
-        if (!s0 || !s1 || s0 == s1 || !owner.layers_.collide(layerOf(*s0), layerOf(*s1))) continue;
+        ColliderSlot* s0 = colliderAt(o0, pt.m_index0);
+        ColliderSlot* s1 = colliderAt(o1, pt.m_index1);
+        if (!s0 || !s1 || s0 == s1 || !filter.partsTouch(*s0, *s1)) continue;
         const bool flip = s1->id < s0->id;
         const PairKey key{std::min(s0->id, s1->id), std::max(s0->id, s1->id)};
         const float depth = -pt.getDistance();
@@ -615,7 +524,7 @@ struct PhysicsWorld::Impl {
 
 // --- PhysicsWorld ---
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this, &layers_)) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this, layers_)) {}
 
 PhysicsWorld::~PhysicsWorld() {
   Impl& m = *impl_;
@@ -827,7 +736,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 
 btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
   const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-  ColliderSlot* s = world->slotAt(r.m_collisionObject, child);
+  ColliderSlot* s = colliderAt(r.m_collisionObject, child);
   if (!s || !accepts(*s) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
   m_closestHitFraction = r.m_hitFraction;
   m_collisionObject = r.m_collisionObject;
