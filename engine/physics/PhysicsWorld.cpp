@@ -5,6 +5,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFilter.h"
+#include "engine/physics/ContactEvents.h"
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace dr {
 
@@ -22,8 +22,6 @@ using bullet::toBt;
 
 namespace {
 
-// Manifold points this close count as touching; Bullet keeps points a little beyond contact.
-constexpr float kTouchDistance = 0.01f;
 constexpr float kLongestRay = 100000.0f;
 
 const ColliderSlot* slotOfShape(const btCollisionShape* shape) {
@@ -111,52 +109,6 @@ RigidBody* nearestBody(SceneObject& o) {
   return nullptr;
 }
 
-struct PairKey {
-  std::uint64_t lo = 0;
-  std::uint64_t hi = 0;
-  auto operator<=>(const PairKey&) const = default;
-};
-
-// One touching pair of colliders, `a` the one registered first.
-struct PairRecord {
-  ColliderSlot* a = nullptr;
-  ColliderSlot* b = nullptr;
-  bool trigger = false;
-  Vec3 point{0.0f};
-  Vec3 normalTowardsA{0.0f};
-  Vec3 velocityOfA{0.0f}; // relative to b
-  float depth = 0.0f;
-};
-
-// What one event tells both sides, captured when it is raised.
-struct ContactEvent {
-  ContactDispatch::Phase phase = ContactDispatch::Phase::CollisionEnter;
-  Collider* a = nullptr;
-  Collider* b = nullptr;
-  SceneObject* aBody = nullptr;
-  SceneObject* bBody = nullptr;
-  Vec3 point{0.0f};
-  Vec3 normalTowardsA{0.0f};
-  Vec3 velocityOfA{0.0f};
-  bool ending = false; // raised by a collider leaving: delivered even though it is gone
-};
-
-ContactDispatch::Phase phaseOf(bool trigger, int kind) {
-  using P = ContactDispatch::Phase;
-  static constexpr P collision[] = {P::CollisionEnter, P::CollisionStay, P::CollisionExit};
-  static constexpr P triggerPhases[] = {P::TriggerEnter, P::TriggerStay, P::TriggerExit};
-  return trigger ? triggerPhases[kind] : collision[kind];
-}
-
-void deliverTo(SceneObject& o, ContactDispatch::Phase phase, const Contact& contact) {
-  if (o.destroyed()) return;
-  // A callback may add components to the object; those wait for the next event.
-  std::vector<Component*> targets;
-  targets.reserve(o.components().size());
-  for (const auto& c : o.components()) targets.push_back(c.get());
-  for (Component* c : targets) ContactDispatch::deliver(*c, phase, contact);
-}
-
 } // namespace
 
 btTransform bodyFrame(const RigidBody& rb) {
@@ -177,7 +129,7 @@ void placeBody(BodySlot& b, const btTransform& frame) {
 struct PhysicsWorld::Impl {
   Impl(PhysicsWorld& owner, const CollisionLayers& layers)
       : owner(owner), filter(layers), dispatcher(&config, filter),
-        world(&dispatcher, &broadphase, &solver, &config) {
+        world(&dispatcher, &broadphase, &solver, &config), contacts(dispatcher, filter) {
     CollisionFilter::installPartHooks();
     gContactAddedCallback = &combineMaterials;
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -195,15 +147,12 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
+  ContactEvents contacts;
 
   std::vector<std::unique_ptr<ColliderSlot>> colliders; // registration order
   std::vector<std::unique_ptr<BodySlot>> bodies;
   std::vector<WheelCollider*> wheels;
   std::uint64_t nextId = 1;
-
-  std::map<PairKey, PairRecord> touching;
-  std::vector<ContactEvent> queue;
-  bool delivering = false;
   bool silent = false; // a scene is being unloaded
 
   // --- Building ---
@@ -254,7 +203,7 @@ struct PhysicsWorld::Impl {
     c.slot_ = nullptr;
     c.body_ = nullptr;
     if (body && announce && !body->rigidBody->object().destroyed()) rebuildBody(*body);
-    endContacts(*s, announce && !silent);
+    contacts.end(*s, announce && !silent);
     colliders.erase(
         std::find_if(colliders.begin(), colliders.end(), [s](const auto& p) { return p.get() == s; }));
   }
@@ -331,104 +280,6 @@ struct PhysicsWorld::Impl {
     bodies.erase(std::find_if(bodies.begin(), bodies.end(), [b](const auto& p) { return p.get() == b; }));
   }
 
-  // --- Contacts ---
-
-  void raise(ContactEvent e) { queue.push_back(e); }
-
-  ContactEvent eventFor(const PairRecord& r, int kind, bool ending) const {
-    ContactEvent e;
-    e.phase = phaseOf(r.trigger, kind);
-    e.a = r.a->collider;
-    e.b = r.b->collider;
-    e.aBody = e.a->attachedBody() ? &e.a->attachedBody()->object() : nullptr;
-    e.bBody = e.b->attachedBody() ? &e.b->attachedBody()->object() : nullptr;
-    e.point = r.point;
-    e.normalTowardsA = r.normalTowardsA;
-    e.velocityOfA = r.velocityOfA;
-    e.ending = ending;
-    return e;
-  }
-
-  // Ends every contact of a collider that leaves; `announce` false forgets them quietly.
-  void endContacts(ColliderSlot& s, bool announce) {
-    for (auto it = touching.begin(); it != touching.end();) {
-      if (it->second.a == &s || it->second.b == &s) {
-        if (announce) raise(eventFor(it->second, 2, true));
-        it = touching.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    if (announce && !delivering) deliverQueue();
-  }
-
-  void deliverQueue() {
-    if (delivering) return;
-    delivering = true;
-    // Index loop: callbacks may raise more events (a collider disabled on contact).
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-      const ContactEvent e = queue[i];
-      if (!e.ending && (!e.a->inWorld() || !e.b->inWorld())) continue;
-      SceneObject& aObject = e.a->object();
-      SceneObject& bObject = e.b->object();
-      const Contact forA{e.b,          &bObject, e.bBody ? e.bBody : &bObject, e.a, e.point, e.normalTowardsA,
-                         e.velocityOfA};
-      const Contact forB{
-          e.a, &aObject, e.aBody ? e.aBody : &aObject, e.b, e.point, -e.normalTowardsA, -e.velocityOfA};
-      deliverTo(aObject, e.phase, forA);
-      if (e.aBody && e.aBody != &aObject) deliverTo(*e.aBody, e.phase, forA);
-      deliverTo(bObject, e.phase, forB);
-      if (e.bBody && e.bBody != &bObject) deliverTo(*e.bBody, e.phase, forB);
-    }
-    queue.clear();
-    delivering = false;
-  }
-
-  std::map<PairKey, PairRecord> collectTouching() const {
-    std::map<PairKey, PairRecord> now;
-    const int count = dispatcher.getNumManifolds();
-    for (int m = 0; m < count; ++m) {
-      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-      const btCollisionObject* o0 = manifold->getBody0();
-      const btCollisionObject* o1 = manifold->getBody1();
-      if (manifold->getNumContacts() == 0 || !filter.allows(o0, o1)) continue;
-      for (int i = 0; i < manifold->getNumContacts(); ++i) {
-        const btManifoldPoint& pt = manifold->getContactPoint(i);
-        if (pt.getDistance() > kTouchDistance) continue;
-        ColliderSlot* s0 = colliderAt(o0, pt.m_index0);
-        ColliderSlot* s1 = colliderAt(o1, pt.m_index1);
-        if (!s0 || !s1 || s0 == s1 || !filter.partsTouch(*s0, *s1)) continue;
-        const bool flip = s1->id < s0->id;
-        const PairKey key{std::min(s0->id, s1->id), std::max(s0->id, s1->id)};
-        const float depth = -pt.getDistance();
-        auto [it, fresh] = now.try_emplace(key);
-        PairRecord& r = it->second;
-        if (!fresh && depth <= r.depth) continue;
-        const btVector3 mid = 0.5f * (pt.getPositionWorldOnA() + pt.getPositionWorldOnB());
-        // Bullet's normal points from body 1 towards body 0.
-        const Vec3 towards0 = fromBt(pt.m_normalWorldOnB);
-        const Vec3 v0 = velocityAt(o0, fromBt(mid)) - velocityAt(o1, fromBt(mid));
-        r.a = flip ? s1 : s0;
-        r.b = flip ? s0 : s1;
-        r.trigger = s0->trigger || s1->trigger;
-        r.point = fromBt(mid);
-        r.normalTowardsA = flip ? -towards0 : towards0;
-        r.velocityOfA = flip ? -v0 : v0;
-        r.depth = depth;
-      }
-    }
-    return now;
-  }
-
-  void reportContacts() {
-    std::map<PairKey, PairRecord> now = collectTouching();
-    for (const auto& [key, r] : now) raise(eventFor(r, touching.count(key) ? 1 : 0, false));
-    for (const auto& [key, r] : touching)
-      if (!now.count(key)) raise(eventFor(r, 2, true));
-    touching = std::move(now);
-    deliverQueue();
-  }
-
   // --- Stepping ---
 
   void syncInputs() {
@@ -474,19 +325,6 @@ struct PhysicsWorld::Impl {
         placeBody(b, bodyFrame(rb));
       }
     }
-  }
-
-  static Vec3 velocityAt(const btCollisionObject* o, Vec3 point) {
-    const BodySlot* b = nullptr;
-    if (o->getUserIndex() == kBodyObject) {
-      b = static_cast<const BodySlot*>(o->getUserPointer());
-    } else if (o->getUserIndex() == kColliderObject) {
-      const RigidBody* owner =
-          static_cast<const ColliderSlot*>(o->getUserPointer())->collider->attachedBody();
-      b = owner ? owner->slot_ : nullptr;
-    }
-    if (!b) return Vec3(0.0f);
-    return b->stepVelocity + glm::cross(b->stepSpin, point - b->stepCentre);
   }
 
   void rememberVelocities() {
@@ -578,7 +416,7 @@ void PhysicsWorld::physicsStep(float seconds) {
   m.writeBack();
   m.world.updateAabbs(); // raycasts between steps see where things are now
   ++steps_;
-  m.reportContacts();
+  m.contacts.report();
 }
 
 // --- Colliders ---
