@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ContactEvents.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
@@ -15,14 +16,16 @@
 #include <algorithm>
 #include <cmath>
 
+// The world keeps the Bullet objects, knows which collider belongs to which body, and runs the
+// step; CollisionFilter decides which pairs may touch, ContactEvents turns the pairs that touch
+// into callbacks, and PhysicsQueries answers rays.
+
 namespace dr {
 
 using bullet::fromBt;
 using bullet::toBt;
 
 namespace {
-
-constexpr float kLongestRay = 100000.0f;
 
 const ColliderSlot* slotOfShape(const btCollisionShape* shape) {
   return shape ? static_cast<const ColliderSlot*>(shape->getUserPointer()) : nullptr;
@@ -129,7 +132,7 @@ void placeBody(BodySlot& b, const btTransform& frame) {
 struct PhysicsWorld::Impl {
   Impl(PhysicsWorld& owner, const CollisionLayers& layers)
       : owner(owner), filter(layers), dispatcher(&config, filter),
-        world(&dispatcher, &broadphase, &solver, &config), contacts(dispatcher, filter) {
+        world(&dispatcher, &broadphase, &solver, &config), contacts(dispatcher, filter), queries(world) {
     CollisionFilter::installPartHooks();
     gContactAddedCallback = &combineMaterials;
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -148,6 +151,7 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
   ContactEvents contacts;
+  PhysicsQueries queries;
 
   std::vector<std::unique_ptr<ColliderSlot>> colliders; // registration order
   std::vector<std::unique_ptr<BodySlot>> bodies;
@@ -537,83 +541,7 @@ void PhysicsWorld::removeWheel(WheelCollider& w) {
   w.body_ = nullptr;
 }
 
-// --- Rays ---
-
-namespace {
-
-struct RayCollector : btCollisionWorld::RayResultCallback {
-  LayerMask mask = kAllLayers;
-  bool triggers = true;
-  const RigidBody* ignore = nullptr;
-  ColliderSlot* slot = nullptr;
-  btVector3 normal{0, 0, 0};
-  const PhysicsWorld::Impl* world = nullptr;
-
-  bool accepts(const ColliderSlot& s) const {
-    if (!(layerBit(layerOf(s)) & mask)) return false;
-    if (s.trigger && !triggers) return false;
-    return !ignore || s.collider->attachedBody() != ignore;
-  }
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o->getUserIndex() == kColliderObject)
-      return accepts(*static_cast<const ColliderSlot*>(o->getUserPointer()));
-    if (o->getUserIndex() != kBodyObject) return false;
-    const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
-    if (ignore && b->rigidBody == ignore) return false;
-    for (const ColliderSlot* p : b->parts)
-      if (layerBit(layerOf(*p)) & mask) return true;
-    return false;
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
-};
-
-} // namespace
-
-btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-  const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-  ColliderSlot* s = colliderAt(r.m_collisionObject, child);
-  if (!s || !accepts(*s) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-  m_closestHitFraction = r.m_hitFraction;
-  m_collisionObject = r.m_collisionObject;
-  slot = s;
-  normal = normalInWorldSpace ? r.m_hitNormalLocal
-                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-  return r.m_hitFraction;
-}
-
-namespace {
-
-std::optional<RaycastHit> castRay(const PhysicsWorld::Impl& m, Vec3 origin, Vec3 direction, float maxDistance,
-                                  LayerMask mask, bool triggers, const RigidBody* ignore) {
-  const float len = glm::length(direction);
-  if (!(len > 0.0f) || !std::isfinite(len) || !(maxDistance > 0.0f)) return std::nullopt;
-  const float reach = std::min(maxDistance, kLongestRay);
-  const Vec3 dir = direction / len;
-  const btVector3 from = toBt(origin);
-  const btVector3 to = toBt(origin + dir * reach);
-  RayCollector cb;
-  cb.mask = mask;
-  cb.triggers = triggers;
-  cb.ignore = ignore;
-  cb.world = &m;
-  m.world.rayTest(from, to, cb);
-  if (!cb.slot) return std::nullopt;
-  RaycastHit hit;
-  hit.distance = cb.m_closestHitFraction * reach;
-  hit.point = origin + dir * hit.distance;
-  const float nl = cb.normal.length();
-  hit.normal = nl > 0.0f ? fromBt(cb.normal / nl) : -dir;
-  hit.collider = cb.slot->collider;
-  hit.object = &hit.collider->object();
-  hit.body = hit.collider->attachedBody() ? &hit.collider->attachedBody()->object() : hit.object;
-  hit.root = &hit.object->transform().root().object();
-  return hit;
-}
-
-} // namespace
+// --- Queries ---
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
   return raycast(origin, direction, maxDistance, layers_.defaultRayMask());
@@ -621,12 +549,13 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 LayerMask mask, TriggerHits triggers) const {
-  return castRay(*impl_, origin, direction, maxDistance, mask, triggers == TriggerHits::Include, nullptr);
+  return impl_->queries.raycast(origin, direction, maxDistance, mask, triggers == TriggerHits::Include,
+                                nullptr);
 }
 
 std::optional<RaycastHit> PhysicsWorld::groundRay(Vec3 origin, Vec3 direction, float length, LayerMask mask,
                                                   const RigidBody* ignore) const {
-  return castRay(*impl_, origin, direction, length, mask, false, ignore);
+  return impl_->queries.raycast(origin, direction, length, mask, false, ignore);
 }
 
 } // namespace dr
