@@ -2,11 +2,12 @@
 // Internal to engine/physics: which pairs of collision objects may touch. Bullet asks when a pair
 // first overlaps in the broadphase, and the Dispatcher asks again every step, so that layer and
 // body-mode changes reach pairs that already exist. For two sides, a pair touches when:
-// - the sides are not parts of one rigid body, and not both triggers;
+// - the sides do not belong to the same rigid body, and are not both triggers;
 // - a trigger is involved and either side has a rigid body (kinematic included), or, between
 //   solids, one side is a dynamic body;
 // - some layer of one side collides with some layer of the other (a body's side holds the layers
-//   of all its parts; Bullet then asks part by part, see `partsTouch`).
+//   of all its parts; Bullet then asks part by part through the hooks `installPartHooks` sets,
+//   which put the question `partsTouch` answers).
 // The filter reads the world's CollisionLayers, which must outlive it.
 
 #include "engine/physics/CollisionLayers.h"
