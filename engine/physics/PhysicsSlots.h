@@ -5,6 +5,8 @@
 // ColliderSlot.
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -15,7 +17,6 @@
 
 namespace dr {
 
-class Collider;
 class PhysicsWorld;
 class RigidBody;
 struct BodySlot;
@@ -55,6 +56,21 @@ struct BodySlot {
   Vec3 stepSpin{0.0f};
   Vec3 stepCentre{0.0f};
 };
+
+// The layer a collider's contacts and rays are filtered by: its object's.
+inline int layerOf(const ColliderSlot& s) { return s.collider->object().layer(); }
+
+// The collider behind a collision object: the object's own, or for a body the part at
+// `childIndex` in its compound (the first part when Bullet names none).
+inline ColliderSlot* colliderAt(const btCollisionObject* o, int childIndex) {
+  if (o->getUserIndex() == kColliderObject) return static_cast<ColliderSlot*>(o->getUserPointer());
+  if (o->getUserIndex() != kBodyObject) return nullptr;
+  const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
+  const auto* compound = static_cast<const btCompoundShape*>(o->getCollisionShape());
+  if (childIndex >= 0 && childIndex < compound->getNumChildShapes())
+    return static_cast<ColliderSlot*>(compound->getChildShape(childIndex)->getUserPointer());
+  return b->parts.empty() ? nullptr : b->parts.front();
+}
 
 // The Bullet pose of a body: its object's pose moved to the centre of mass.
 btTransform bodyFrame(const RigidBody& rb);

@@ -4,17 +4,21 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFilter.h"
+#include "engine/physics/ContactEvents.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 
-#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
-#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+
+// The world keeps the Bullet objects, knows which collider belongs to which body, and runs the
+// step; CollisionFilter decides which pairs may touch, ContactEvents turns the pairs that touch
+// into callbacks, and PhysicsQueries answers rays.
 
 namespace dr {
 
@@ -23,87 +27,8 @@ using bullet::toBt;
 
 namespace {
 
-// Manifold points this close count as touching; Bullet keeps points a little beyond contact.
-constexpr float kTouchDistance = 0.01f;
-constexpr float kLongestRay = 100000.0f;
-
-int layerOf(const ColliderSlot& s) { return s.collider->object().layer(); }
-
-// What the pair filter needs to know about one collision object.
-struct Side {
-  const RigidBody* owner = nullptr;
-  const CollisionLayers* layers = nullptr;
-  bool trigger = false;
-  bool dynamic = false;
-  LayerMask layerBits = 0;
-};
-
-Side sideOf(const btCollisionObject* o) {
-  Side s;
-  if (o->getUserIndex() == kBodyObject) {
-    const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
-    s.owner = b->rigidBody;
-    s.dynamic = !o->isStaticOrKinematicObject();
-    for (const ColliderSlot* p : b->parts) s.layerBits |= layerBit(layerOf(*p));
-  } else if (o->getUserIndex() == kColliderObject) {
-    const auto* c = static_cast<const ColliderSlot*>(o->getUserPointer());
-    s.owner = c->collider->attachedBody();
-    s.trigger = c->trigger;
-    s.layerBits = layerBit(layerOf(*c));
-  }
-  return s;
-}
-
-bool masksCollide(const CollisionLayers& layers, LayerMask a, LayerMask b) {
-  for (int l = 0; l < kLayerCount && a; ++l, a >>= 1)
-    if ((a & 1u) && (layers.collidesWith(l) & b)) return true;
-  return false;
-}
-
-bool pairAllowed(const CollisionLayers& layers, const btCollisionObject* a, const btCollisionObject* b) {
-  const Side sa = sideOf(a);
-  const Side sb = sideOf(b);
-  if (sa.owner && sa.owner == sb.owner) return false;
-  if (sa.trigger && sb.trigger) return false;
-  if (sa.trigger || sb.trigger) {
-    if (!sa.owner && !sb.owner) return false;
-  } else if (!sa.dynamic && !sb.dynamic) {
-    return false;
-  }
-  return masksCollide(layers, sa.layerBits, sb.layerBits);
-}
-
-struct PairFilter : btOverlapFilterCallback {
-  const CollisionLayers* layers = nullptr;
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    return pairAllowed(*layers, static_cast<const btCollisionObject*>(p0->m_clientObject),
-                       static_cast<const btCollisionObject*>(p1->m_clientObject));
-  }
-};
-
-// Asks the filter again every step, so that layer and mode changes reach existing pairs.
-class FilteringDispatcher : public btCollisionDispatcher {
-public:
-  FilteringDispatcher(btCollisionConfiguration* config, const CollisionLayers* layers)
-      : btCollisionDispatcher(config), layers_(layers) {}
-  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    return btCollisionDispatcher::needsCollision(a, b) && pairAllowed(*layers_, a, b);
-  }
-
-private:
-  const CollisionLayers* layers_;
-};
-
 const ColliderSlot* slotOfShape(const btCollisionShape* shape) {
   return shape ? static_cast<const ColliderSlot*>(shape->getUserPointer()) : nullptr;
-}
-
-// The parts of one body may sit on different layers; Bullet asks per part.
-bool partsMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
-  const ColliderSlot* sa = slotOfShape(a);
-  const ColliderSlot* sb = slotOfShape(b);
-  if (!sa || !sb || !sa->world || sa->world != sb->world) return true;
-  return sa->world->layers().collide(layerOf(*sa), layerOf(*sb));
 }
 
 const ColliderSlot* slotOfWrapper(const btCollisionObjectWrapper* w) {
@@ -125,12 +50,6 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   cp.m_combinedRestitution =
       0.5f * (std::clamp(m0.bounciness, 0.0f, 1.0f) + std::clamp(m1.bounciness, 0.0f, 1.0f));
   return true;
-}
-
-void installCallbacks() {
-  gCompoundChildShapePairCallback = &partsMayTouch;
-  gCompoundCompoundChildShapePairCallback = &partsMayTouch;
-  gContactAddedCallback = &combineMaterials;
 }
 
 Vec3 absolute(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
@@ -193,52 +112,6 @@ RigidBody* nearestBody(SceneObject& o) {
   return nullptr;
 }
 
-struct PairKey {
-  std::uint64_t lo = 0;
-  std::uint64_t hi = 0;
-  auto operator<=>(const PairKey&) const = default;
-};
-
-// One touching pair of colliders, `a` the one registered first.
-struct PairRecord {
-  ColliderSlot* a = nullptr;
-  ColliderSlot* b = nullptr;
-  bool trigger = false;
-  Vec3 point{0.0f};
-  Vec3 normalTowardsA{0.0f};
-  Vec3 velocityOfA{0.0f}; // relative to b
-  float depth = 0.0f;
-};
-
-// What one event tells both sides, captured when it is raised.
-struct ContactEvent {
-  ContactDispatch::Phase phase = ContactDispatch::Phase::CollisionEnter;
-  Collider* a = nullptr;
-  Collider* b = nullptr;
-  SceneObject* aBody = nullptr;
-  SceneObject* bBody = nullptr;
-  Vec3 point{0.0f};
-  Vec3 normalTowardsA{0.0f};
-  Vec3 velocityOfA{0.0f};
-  bool ending = false; // raised by a collider leaving: delivered even though it is gone
-};
-
-ContactDispatch::Phase phaseOf(bool trigger, int kind) {
-  using P = ContactDispatch::Phase;
-  static constexpr P collision[] = {P::CollisionEnter, P::CollisionStay, P::CollisionExit};
-  static constexpr P triggerPhases[] = {P::TriggerEnter, P::TriggerStay, P::TriggerExit};
-  return trigger ? triggerPhases[kind] : collision[kind];
-}
-
-void deliverTo(SceneObject& o, ContactDispatch::Phase phase, const Contact& contact) {
-  if (o.destroyed()) return;
-  // A callback may add components to the object; those wait for the next event.
-  std::vector<Component*> targets;
-  targets.reserve(o.components().size());
-  for (const auto& c : o.components()) targets.push_back(c.get());
-  for (Component* c : targets) ContactDispatch::deliver(*c, phase, contact);
-}
-
 } // namespace
 
 btTransform bodyFrame(const RigidBody& rb) {
@@ -257,10 +130,11 @@ void placeBody(BodySlot& b, const btTransform& frame) {
 }
 
 struct PhysicsWorld::Impl {
-  Impl(PhysicsWorld& owner, const CollisionLayers* layers)
-      : owner(owner), dispatcher(&config, layers), world(&dispatcher, &broadphase, &solver, &config) {
-    installCallbacks();
-    filter.layers = layers;
+  Impl(PhysicsWorld& owner, const CollisionLayers& layers)
+      : owner(owner), filter(layers), dispatcher(&config, filter),
+        world(&dispatcher, &broadphase, &solver, &config), contacts(dispatcher, filter), queries(world) {
+    CollisionFilter::installPartHooks();
+    gContactAddedCallback = &combineMaterials;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
     // Bounds of moving objects reach half their size ahead, so that a body crossing a few
@@ -271,20 +145,18 @@ struct PhysicsWorld::Impl {
 
   PhysicsWorld& owner;
   btDefaultCollisionConfiguration config;
-  FilteringDispatcher dispatcher;
+  CollisionFilter filter;
+  CollisionFilter::Dispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
-  PairFilter filter;
+  ContactEvents contacts;
+  PhysicsQueries queries;
 
   std::vector<std::unique_ptr<ColliderSlot>> colliders; // registration order
   std::vector<std::unique_ptr<BodySlot>> bodies;
   std::vector<WheelCollider*> wheels;
   std::uint64_t nextId = 1;
-
-  std::map<PairKey, PairRecord> touching;
-  std::vector<ContactEvent> queue;
-  bool delivering = false;
   bool silent = false; // a scene is being unloaded
 
   // --- Building ---
@@ -335,7 +207,7 @@ struct PhysicsWorld::Impl {
     c.slot_ = nullptr;
     c.body_ = nullptr;
     if (body && announce && !body->rigidBody->object().destroyed()) rebuildBody(*body);
-    endContacts(*s, announce && !silent);
+    contacts.end(*s, announce && !silent);
     colliders.erase(
         std::find_if(colliders.begin(), colliders.end(), [s](const auto& p) { return p.get() == s; }));
   }
@@ -412,114 +284,6 @@ struct PhysicsWorld::Impl {
     bodies.erase(std::find_if(bodies.begin(), bodies.end(), [b](const auto& p) { return p.get() == b; }));
   }
 
-  // --- Contacts ---
-
-  void raise(ContactEvent e) { queue.push_back(e); }
-
-  ContactEvent eventFor(const PairRecord& r, int kind, bool ending) const {
-    ContactEvent e;
-    e.phase = phaseOf(r.trigger, kind);
-    e.a = r.a->collider;
-    e.b = r.b->collider;
-    e.aBody = e.a->attachedBody() ? &e.a->attachedBody()->object() : nullptr;
-    e.bBody = e.b->attachedBody() ? &e.b->attachedBody()->object() : nullptr;
-    e.point = r.point;
-    e.normalTowardsA = r.normalTowardsA;
-    e.velocityOfA = r.velocityOfA;
-    e.ending = ending;
-    return e;
-  }
-
-  // Ends every contact of a collider that leaves; `announce` false forgets them quietly.
-  void endContacts(ColliderSlot& s, bool announce) {
-    for (auto it = touching.begin(); it != touching.end();) {
-      if (it->second.a == &s || it->second.b == &s) {
-        if (announce) raise(eventFor(it->second, 2, true));
-        it = touching.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    if (announce && !delivering) deliverQueue();
-  }
-
-  void deliverQueue() {
-    if (delivering) return;
-    delivering = true;
-    // Index loop: callbacks may raise more events (a collider disabled on contact).
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-      const ContactEvent e = queue[i];
-      if (!e.ending && (!e.a->inWorld() || !e.b->inWorld())) continue;
-      SceneObject& aObject = e.a->object();
-      SceneObject& bObject = e.b->object();
-      const Contact forA{e.b,          &bObject, e.bBody ? e.bBody : &bObject, e.a, e.point, e.normalTowardsA,
-                         e.velocityOfA};
-      const Contact forB{
-          e.a, &aObject, e.aBody ? e.aBody : &aObject, e.b, e.point, -e.normalTowardsA, -e.velocityOfA};
-      deliverTo(aObject, e.phase, forA);
-      if (e.aBody && e.aBody != &aObject) deliverTo(*e.aBody, e.phase, forA);
-      deliverTo(bObject, e.phase, forB);
-      if (e.bBody && e.bBody != &bObject) deliverTo(*e.bBody, e.phase, forB);
-    }
-    queue.clear();
-    delivering = false;
-  }
-
-  ColliderSlot* slotAt(const btCollisionObject* o, int childIndex) const {
-    if (o->getUserIndex() == kColliderObject) return static_cast<ColliderSlot*>(o->getUserPointer());
-    if (o->getUserIndex() != kBodyObject) return nullptr;
-    const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
-    const auto* compound = static_cast<const btCompoundShape*>(o->getCollisionShape());
-    if (childIndex >= 0 && childIndex < compound->getNumChildShapes())
-      return static_cast<ColliderSlot*>(compound->getChildShape(childIndex)->getUserPointer());
-    return b->parts.empty() ? nullptr : b->parts.front();
-  }
-
-  std::map<PairKey, PairRecord> collectTouching() const {
-    std::map<PairKey, PairRecord> now;
-    const int count = dispatcher.getNumManifolds();
-    for (int m = 0; m < count; ++m) {
-      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-      const btCollisionObject* o0 = manifold->getBody0();
-      const btCollisionObject* o1 = manifold->getBody1();
-      if (manifold->getNumContacts() == 0 || !pairAllowed(owner.layers_, o0, o1)) continue;
-      for (int i = 0; i < manifold->getNumContacts(); ++i) {
-        const btManifoldPoint& pt = manifold->getContactPoint(i);
-        if (pt.getDistance() > kTouchDistance) continue;
-        ColliderSlot* s0 = slotAt(o0, pt.m_index0);
-        ColliderSlot* s1 = slotAt(o1, pt.m_index1);
-        if (!s0 || !s1 || s0 == s1 || !owner.layers_.collide(layerOf(*s0), layerOf(*s1))) continue;
-        const bool flip = s1->id < s0->id;
-        const PairKey key{std::min(s0->id, s1->id), std::max(s0->id, s1->id)};
-        const float depth = -pt.getDistance();
-        auto [it, fresh] = now.try_emplace(key);
-        PairRecord& r = it->second;
-        if (!fresh && depth <= r.depth) continue;
-        const btVector3 mid = 0.5f * (pt.getPositionWorldOnA() + pt.getPositionWorldOnB());
-        // Bullet's normal points from body 1 towards body 0.
-        const Vec3 towards0 = fromBt(pt.m_normalWorldOnB);
-        const Vec3 v0 = velocityAt(o0, fromBt(mid)) - velocityAt(o1, fromBt(mid));
-        r.a = flip ? s1 : s0;
-        r.b = flip ? s0 : s1;
-        r.trigger = s0->trigger || s1->trigger;
-        r.point = fromBt(mid);
-        r.normalTowardsA = flip ? -towards0 : towards0;
-        r.velocityOfA = flip ? -v0 : v0;
-        r.depth = depth;
-      }
-    }
-    return now;
-  }
-
-  void reportContacts() {
-    std::map<PairKey, PairRecord> now = collectTouching();
-    for (const auto& [key, r] : now) raise(eventFor(r, touching.count(key) ? 1 : 0, false));
-    for (const auto& [key, r] : touching)
-      if (!now.count(key)) raise(eventFor(r, 2, true));
-    touching = std::move(now);
-    deliverQueue();
-  }
-
   // --- Stepping ---
 
   void syncInputs() {
@@ -567,19 +331,6 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  static Vec3 velocityAt(const btCollisionObject* o, Vec3 point) {
-    const BodySlot* b = nullptr;
-    if (o->getUserIndex() == kBodyObject) {
-      b = static_cast<const BodySlot*>(o->getUserPointer());
-    } else if (o->getUserIndex() == kColliderObject) {
-      const RigidBody* owner =
-          static_cast<const ColliderSlot*>(o->getUserPointer())->collider->attachedBody();
-      b = owner ? owner->slot_ : nullptr;
-    }
-    if (!b) return Vec3(0.0f);
-    return b->stepVelocity + glm::cross(b->stepSpin, point - b->stepCentre);
-  }
-
   void rememberVelocities() {
     for (const auto& bp : bodies) {
       bp->stepVelocity = fromBt(bp->body->getLinearVelocity());
@@ -615,7 +366,7 @@ struct PhysicsWorld::Impl {
 
 // --- PhysicsWorld ---
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this, &layers_)) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this, layers_)) {}
 
 PhysicsWorld::~PhysicsWorld() {
   Impl& m = *impl_;
@@ -669,7 +420,7 @@ void PhysicsWorld::physicsStep(float seconds) {
   m.writeBack();
   m.world.updateAabbs(); // raycasts between steps see where things are now
   ++steps_;
-  m.reportContacts();
+  m.contacts.report();
 }
 
 // --- Colliders ---
@@ -790,83 +541,7 @@ void PhysicsWorld::removeWheel(WheelCollider& w) {
   w.body_ = nullptr;
 }
 
-// --- Rays ---
-
-namespace {
-
-struct RayCollector : btCollisionWorld::RayResultCallback {
-  LayerMask mask = kAllLayers;
-  bool triggers = true;
-  const RigidBody* ignore = nullptr;
-  ColliderSlot* slot = nullptr;
-  btVector3 normal{0, 0, 0};
-  const PhysicsWorld::Impl* world = nullptr;
-
-  bool accepts(const ColliderSlot& s) const {
-    if (!(layerBit(layerOf(s)) & mask)) return false;
-    if (s.trigger && !triggers) return false;
-    return !ignore || s.collider->attachedBody() != ignore;
-  }
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o->getUserIndex() == kColliderObject)
-      return accepts(*static_cast<const ColliderSlot*>(o->getUserPointer()));
-    if (o->getUserIndex() != kBodyObject) return false;
-    const auto* b = static_cast<const BodySlot*>(o->getUserPointer());
-    if (ignore && b->rigidBody == ignore) return false;
-    for (const ColliderSlot* p : b->parts)
-      if (layerBit(layerOf(*p)) & mask) return true;
-    return false;
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override;
-};
-
-} // namespace
-
-btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-  const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-  ColliderSlot* s = world->slotAt(r.m_collisionObject, child);
-  if (!s || !accepts(*s) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-  m_closestHitFraction = r.m_hitFraction;
-  m_collisionObject = r.m_collisionObject;
-  slot = s;
-  normal = normalInWorldSpace ? r.m_hitNormalLocal
-                              : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-  return r.m_hitFraction;
-}
-
-namespace {
-
-std::optional<RaycastHit> castRay(const PhysicsWorld::Impl& m, Vec3 origin, Vec3 direction, float maxDistance,
-                                  LayerMask mask, bool triggers, const RigidBody* ignore) {
-  const float len = glm::length(direction);
-  if (!(len > 0.0f) || !std::isfinite(len) || !(maxDistance > 0.0f)) return std::nullopt;
-  const float reach = std::min(maxDistance, kLongestRay);
-  const Vec3 dir = direction / len;
-  const btVector3 from = toBt(origin);
-  const btVector3 to = toBt(origin + dir * reach);
-  RayCollector cb;
-  cb.mask = mask;
-  cb.triggers = triggers;
-  cb.ignore = ignore;
-  cb.world = &m;
-  m.world.rayTest(from, to, cb);
-  if (!cb.slot) return std::nullopt;
-  RaycastHit hit;
-  hit.distance = cb.m_closestHitFraction * reach;
-  hit.point = origin + dir * hit.distance;
-  const float nl = cb.normal.length();
-  hit.normal = nl > 0.0f ? fromBt(cb.normal / nl) : -dir;
-  hit.collider = cb.slot->collider;
-  hit.object = &hit.collider->object();
-  hit.body = hit.collider->attachedBody() ? &hit.collider->attachedBody()->object() : hit.object;
-  hit.root = &hit.object->transform().root().object();
-  return hit;
-}
-
-} // namespace
+// --- Queries ---
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
   return raycast(origin, direction, maxDistance, layers_.defaultRayMask());
@@ -874,12 +549,13 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 LayerMask mask, TriggerHits triggers) const {
-  return castRay(*impl_, origin, direction, maxDistance, mask, triggers == TriggerHits::Include, nullptr);
+  return impl_->queries.raycast(origin, direction, maxDistance, mask, triggers == TriggerHits::Include,
+                                nullptr);
 }
 
 std::optional<RaycastHit> PhysicsWorld::groundRay(Vec3 origin, Vec3 direction, float length, LayerMask mask,
                                                   const RigidBody* ignore) const {
-  return castRay(*impl_, origin, direction, length, mask, false, ignore);
+  return impl_->queries.raycast(origin, direction, length, mask, false, ignore);
 }
 
 } // namespace dr

@@ -84,9 +84,8 @@ public:
   std::optional<RaycastHit> groundRay(Vec3 origin, Vec3 direction, float length, LayerMask mask,
                                       const RigidBody* ignore) const;
 
-  struct Impl;
-
 private:
+  struct Impl;
   CollisionLayers layers_;
   std::unique_ptr<Impl> impl_;
   std::uint64_t steps_ = 0;

@@ -100,6 +100,7 @@ protected:
   void onDisable() override;
 
 private:
+  friend class ContactEvents; // the motion a contact met, kept on the body's slot
   friend class PhysicsWorld;
   friend class WheelCollider;
   void applySettings();

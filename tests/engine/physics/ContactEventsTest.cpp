@@ -205,3 +205,49 @@ TEST(ContactEvents, DeliveredAfterTheStepWithThePoseItProduced) {
   EXPECT_EQ(w.stepsAtEnter, before + 1); // the step that found the contact had finished
   EXPECT_LT(w.yAtEnter, 0.6f);
 }
+
+namespace {
+
+// Writes what it hears into a log shared by the scene, as "<listener>: <phase> <other>".
+class SharedLog : public Component {
+public:
+  std::string_view className() const override { return "SharedLog"; }
+  std::vector<std::string>* out = nullptr;
+
+protected:
+  void note(const char* phase, const Contact& c) {
+    out->push_back(object().name() + ": " + phase + " " + c.otherObject->name());
+  }
+  void onCollisionEnter(const Contact& c) override { note("enter", c); }
+  void onCollisionExit(const Contact& c) override { note("exit", c); }
+};
+
+} // namespace
+
+TEST(ContactEvents, InAStepEntersGoOutBeforeExitsAndTheFirstRegisteredSideHearsFirst) {
+  PhysicsScene s;
+  std::vector<std::string> log;
+  const auto listen = [&](SceneObject& o) { o.add<SharedLog>().out = &log; };
+  SceneObject& ground = s.ground();
+  listen(ground);
+  SceneObject& a = s.box("a", {0.0f, 0.5f, 0.0f});
+  listen(a);
+  s.frames(10);
+  ASSERT_EQ(log, (Lines{"ground: enter a", "a: enter ground"}));
+  log.clear();
+
+  // In one step the older pair ends and a newer one begins.
+  a.transform().setPosition({0.0f, 5.0f, 0.0f});
+  SceneObject& b = s.engine.createObject("b");
+  b.transform().setPosition({3.0f, 1.0f, 0.0f});
+  b.add<RigidBody>();
+  listen(b);
+  SceneObject& tyre = s.engine.createObject("tyre", &b);
+  tyre.transform().setLocalPosition({0.0f, -0.5f, 0.0f});
+  tyre.add<BoxCollider>();
+  listen(tyre);
+  s.frames(1);
+
+  EXPECT_EQ(log, (Lines{"ground: enter tyre", "tyre: enter ground", "b: enter ground", "ground: exit a",
+                        "a: exit ground"}));
+}
