@@ -1,4 +1,4 @@
-#include "engine/render/GlShaderSources.h"
+#include "engine/backends/GlShaderSources.h"
 
 namespace dr::glsl {
 

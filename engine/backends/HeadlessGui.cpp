@@ -1,6 +1,6 @@
-#include "engine/ui/HeadlessGui.h"
+#include "engine/backends/HeadlessGui.h"
 
-#include "engine/ui/UiFontLoader.h"
+#include "engine/backends/UiFontLoader.h"
 
 #include <imgui.h>
 

@@ -1,6 +1,6 @@
-#include "engine/render/GlRenderer.h"
+#include "engine/backends/GlRenderer.h"
 
-#include "engine/render/GlShaderSources.h"
+#include "engine/backends/GlShaderSources.h"
 
 #include <malloc.h>
 

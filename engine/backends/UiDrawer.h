@@ -14,8 +14,8 @@
 // and, when images carry renderer textures, a resolver from the UI's texture handles to what the
 // ImGui backend binds (with the OpenGL3 backend, the GL texture name cast to ImTextureID).
 
+#include "engine/backends/UiFontSet.h"
 #include "engine/core/Math.h"
-#include "engine/ui/UiFontSet.h"
 
 #include <imgui.h>
 

@@ -1,7 +1,7 @@
-#include "engine/ui/TextDrawer.h"
+#include "engine/backends/TextDrawer.h"
 
-#include "engine/ui/ShapeDrawer.h"
-#include "engine/ui/UiFontSet.h"
+#include "engine/backends/ShapeDrawer.h"
+#include "engine/backends/UiFontSet.h"
 
 #include <imgui.h>
 #include <imgui_internal.h>

@@ -3,8 +3,8 @@
 
 #include "ShowcaseScene.h"
 
-#include "engine/render/GlRenderer.h"
-#include "engine/render/GlWindow.h"
+#include "engine/backends/GlRenderer.h"
+#include "engine/backends/GlWindow.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngWriter.h"

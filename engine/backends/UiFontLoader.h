@@ -4,7 +4,7 @@
 // context and before the atlas is built (before the renderer backend's first frame, which builds the
 // font texture); the first face added becomes ImGui's default font for debug windows too.
 
-#include "engine/ui/UiFontSet.h"
+#include "engine/backends/UiFontSet.h"
 
 #include <string>
 #include <vector>

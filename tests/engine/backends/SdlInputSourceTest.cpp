@@ -1,4 +1,4 @@
-#include "engine/input/SdlInputSource.h"
+#include "engine/backends/SdlInputSource.h"
 
 #include <gtest/gtest.h>
 

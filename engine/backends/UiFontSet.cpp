@@ -1,4 +1,4 @@
-#include "engine/ui/UiFontSet.h"
+#include "engine/backends/UiFontSet.h"
 
 namespace dr {
 

@@ -4,8 +4,8 @@
 // in tests and headless runs exactly as it does on screen. Owns its context and makes it current for
 // each frame; only one frame at a time.
 
+#include "engine/backends/UiFontSet.h"
 #include "engine/core/Math.h"
-#include "engine/ui/UiFontSet.h"
 
 struct ImDrawData;
 struct ImDrawList;

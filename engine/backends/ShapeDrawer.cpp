@@ -1,4 +1,4 @@
-#include "engine/ui/ShapeDrawer.h"
+#include "engine/backends/ShapeDrawer.h"
 
 #include <imgui_internal.h>
 

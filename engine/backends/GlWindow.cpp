@@ -1,4 +1,4 @@
-#include "engine/render/GlWindow.h"
+#include "engine/backends/GlWindow.h"
 
 #include <GL/glcorearb.h>
 

@@ -1,9 +1,9 @@
 // The drawer's ImGui geometry, headless: no window, no GL, just the draw list.
 
-#include "engine/ui/HeadlessGui.h"
-#include "engine/ui/ShapeDrawer.h"
-#include "engine/ui/UiDrawer.h"
-#include "engine/ui/UiFontLoader.h"
+#include "engine/backends/UiDrawer.h"
+#include "engine/backends/HeadlessGui.h"
+#include "engine/backends/ShapeDrawer.h"
+#include "engine/backends/UiFontLoader.h"
 #include "tests/engine/ui/UiScene.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A linked vertex + fragment program. Owns its GL name; destroy() needs the functions
 // it was built with, so the owner calls it while the context is still current.
 
-#include "engine/render/GlFunctions.h"
+#include "engine/backends/GlFunctions.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // whole life, including destruction. One instanced draw per batch of the ViewPlan;
 // the sky is drawn after opaque geometry so it only fills empty pixels.
 
-#include "engine/render/GlFunctions.h"
-#include "engine/render/GlShaderProgram.h"
+#include "engine/backends/GlFunctions.h"
+#include "engine/backends/GlShaderProgram.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>

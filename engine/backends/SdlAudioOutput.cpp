@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioOutput.h"
+#include "engine/backends/SdlAudioOutput.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/GlShaderProgram.h"
+#include "engine/backends/GlShaderProgram.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "engine/ui/UiDrawer.h"
+#include "engine/backends/UiDrawer.h"
 
+#include "engine/backends/ShapeDrawer.h"
+#include "engine/backends/TextDrawer.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/ShapeDrawer.h"
-#include "engine/ui/TextDrawer.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/UiFontLoader.h"
+#include "engine/backends/UiFontLoader.h"
 
 #include <imgui.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/GlFunctions.h"
+#include "engine/backends/GlFunctions.h"
 
 #include <SDL.h>
 
