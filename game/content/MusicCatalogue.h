@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-namespace dr {
+namespace dr::game {
 
 const std::vector<MusicTrack>& musicCatalogue();
 // nullptr for a name not in the catalogue.
 const MusicTrack* findMusicTrack(std::string_view name);
 
-} // namespace dr
+} // namespace dr::game

@@ -1,4 +1,4 @@
-#include "engine/audio/EffectRecipes.h"
+#include "game/content/SoundEffects.h"
 
 #include "engine/audio/OnePoleFilter.h"
 #include "engine/audio/ResonantFilter.h"
@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-namespace dr::effects {
+namespace dr::game::effects {
 
 namespace {
 
@@ -436,4 +436,4 @@ std::vector<float> engineRev(NoiseSource& noise) {
   return out;
 }
 
-} // namespace dr::effects
+} // namespace dr::game::effects

@@ -1,13 +1,13 @@
 #pragma once
 // The sound effects, each a function from a seeded noise stream to mono samples at
 // kAudioSampleRate. Loops (engines, wind) repeat without a click; one-offs start and end
-// at silence. ClipRecipes gives them their names.
+// at silence. GameSounds gives them their names.
 
 #include "engine/audio/NoiseSource.h"
 
 #include <vector>
 
-namespace dr::effects {
+namespace dr::game::effects {
 
 // Loops.
 std::vector<float> heavyBikeEngine(NoiseSource& noise); // 1 s, a deep even rumble
@@ -33,4 +33,4 @@ std::vector<float> checkpoint(NoiseSource& noise);
 std::vector<float> boost(NoiseSource& noise);
 std::vector<float> engineRev(NoiseSource& noise);
 
-} // namespace dr::effects
+} // namespace dr::game::effects

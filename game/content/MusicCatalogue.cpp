@@ -1,6 +1,6 @@
-#include "engine/audio/MusicCatalogue.h"
+#include "game/content/MusicCatalogue.h"
 
-namespace dr {
+namespace dr::game {
 
 namespace {
 
@@ -183,4 +183,4 @@ const MusicTrack* findMusicTrack(std::string_view name) {
   return nullptr;
 }
 
-} // namespace dr
+} // namespace dr::game
