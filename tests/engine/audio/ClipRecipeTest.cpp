@@ -4,6 +4,7 @@
 #include "engine/audio/MusicComposer.h"
 #include "engine/audio/OnePoleFilter.h"
 #include "engine/audio/SynthKit.h"
+#include "tests/engine/audio/ClipChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -68,33 +69,16 @@ TEST_P(EveryKindOfRecipe, IsAudibleFiniteInRangeAndOfTheRightLength) {
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name(), GetParam().recipe.name);
   EXPECT_NEAR(clip->lengthSeconds(), GetParam().seconds, 1e-3);
-  double energy = 0.0;
-  float peak = 0.0f;
-  for (float s : clip->samples()) {
-    ASSERT_TRUE(std::isfinite(s));
-    peak = std::max(peak, std::fabs(s));
-    energy += static_cast<double>(s) * s;
-  }
-  EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->frameCount())), 0.01);
-  EXPECT_GT(peak, 0.3f);
-  EXPECT_LE(peak, 1.0f);
+  const test::ClipLevels levels = test::levelsOf(*clip);
+  EXPECT_TRUE(levels.finite);
+  EXPECT_GT(levels.rms, 0.01);
+  EXPECT_GT(levels.peak, 0.3f);
+  EXPECT_LE(levels.peak, 1.0f);
 }
 
 TEST_P(EveryKindOfRecipe, JoinsWithoutAClick) {
   const ClipRef clip = GetParam().recipe.make();
-  const auto s = clip->samples();
-  if (GetParam().silentEnds) {
-    // Then they join anything, themselves included.
-    EXPECT_LT(std::fabs(s.front()), 0.01f);
-    EXPECT_LT(std::fabs(s.back()), 0.01f);
-    return;
-  }
-  // A sounding loop: the step from the last sample back to the first is no bigger than the steps
-  // the sound takes anyway.
-  float largestStep = 0.0f;
-  for (std::size_t i = 0; i + 1 < s.size(); ++i)
-    largestStep = std::max(largestStep, std::fabs(s[i + 1] - s[i]));
-  EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
+  EXPECT_TRUE(GetParam().silentEnds ? test::endsInSilence(*clip) : test::loopsSmoothly(*clip));
 }
 
 INSTANTIATE_TEST_SUITE_P(ClipRecipe, EveryKindOfRecipe, ::testing::ValuesIn(cases()),

@@ -3,6 +3,7 @@
 #include "game/content/GameSounds.h"
 #include "engine/audio/ClipLibrary.h"
 #include "game/content/MusicCatalogue.h"
+#include "tests/engine/audio/ClipChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -70,37 +71,20 @@ TEST_P(EverySound, IsAudibleFiniteInRangeAndOfTheRightLength) {
   EXPECT_EQ(clip->name(), sound.name);
   EXPECT_GE(clip->lengthSeconds(), sound.minSeconds - 1e-3);
   EXPECT_LE(clip->lengthSeconds(), sound.maxSeconds + 1e-3);
-
-  double energy = 0.0;
-  float peak = 0.0f;
-  for (float s : clip->samples()) {
-    ASSERT_TRUE(std::isfinite(s));
-    peak = std::max(peak, std::fabs(s));
-    energy += static_cast<double>(s) * s;
-  }
-  const double rms = std::sqrt(energy / static_cast<double>(clip->frameCount()));
-  EXPECT_GT(rms, 0.01);
-  EXPECT_GT(peak, 0.3f);
+  const test::ClipLevels levels = test::levelsOf(*clip);
+  EXPECT_TRUE(levels.finite);
+  EXPECT_GT(levels.rms, 0.01);
+  EXPECT_GT(levels.peak, 0.3f);
   // Headroom: the mixer adds several of these at once.
-  EXPECT_LE(peak, 0.96f);
+  EXPECT_LE(levels.peak, 0.96f);
 }
 
 TEST_P(EverySound, JoinsWithoutAClick) {
   const ClipRef clip = gameSounds().get(GetParam().name);
   ASSERT_NE(clip, nullptr);
-  const auto s = clip->samples();
-  if (!GetParam().loops || findMusicTrack(GetParam().name)) {
-    // One-offs and music start and end at silence, so they join anything, themselves included.
-    EXPECT_LT(std::fabs(s.front()), 0.01f);
-    EXPECT_LT(std::fabs(s.back()), 0.01f);
-    return;
-  }
-  // A sounding loop: the step from the last sample back to the first is no bigger than the steps
-  // the sound takes anyway.
-  float largestStep = 0.0f;
-  for (std::size_t i = 0; i + 1 < s.size(); ++i)
-    largestStep = std::max(largestStep, std::fabs(s[i + 1] - s[i]));
-  EXPECT_LE(std::fabs(s.front() - s.back()), largestStep);
+  // Music, looping or not, is written to start and end at silence.
+  const bool silentEnds = !GetParam().loops || findMusicTrack(GetParam().name);
+  EXPECT_TRUE(silentEnds ? test::endsInSilence(*clip) : test::loopsSmoothly(*clip));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameSounds, EverySound, ::testing::ValuesIn(kSounds),
