@@ -6,6 +6,7 @@
 
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
+#include "game/content/GameSounds.h"
 #include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
 
@@ -35,6 +36,7 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->services().ads = &ads_;
   engine_->services().input = &input_;
   engine_->services().audio = audio_;
+  game::registerGameSounds(clips_);
   engine_->services().clips = &clips_;
   engine_->services().renderAssets = &assets_;
   physics_ = std::make_unique<PhysicsWorld>();

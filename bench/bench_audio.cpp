@@ -1,7 +1,7 @@
-// Start-up cost of synthesising every clip, and the mixer's cost per second of sound.
+// Start-up cost of synthesising every clip the game ships, and the mixer's cost per second of sound.
 #include "engine/audio/ClipLibrary.h"
-#include "engine/audio/ClipRecipes.h"
 #include "engine/audio/Mixer.h"
+#include "game/content/GameSounds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,9 +9,19 @@
 
 namespace {
 
+const dr::ClipLibrary& gameRecipes() {
+  static const dr::ClipLibrary library = [] {
+    dr::ClipLibrary l;
+    dr::game::registerGameSounds(l);
+    return l;
+  }();
+  return library;
+}
+
 void BM_SynthesiseWholeLibrary(benchmark::State& state) {
   for (auto _ : state) {
     dr::ClipLibrary library;
+    dr::game::registerGameSounds(library);
     library.buildAll();
     benchmark::DoNotOptimize(library.size());
   }
@@ -19,17 +29,19 @@ void BM_SynthesiseWholeLibrary(benchmark::State& state) {
 BENCHMARK(BM_SynthesiseWholeLibrary)->Unit(benchmark::kMillisecond);
 
 void BM_SynthesiseOneRecipe(benchmark::State& state) {
-  const std::string& name = dr::ClipRecipes::names()[static_cast<std::size_t>(state.range(0))];
+  const std::string& name = gameRecipes().recipeNames()[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(name);
-  for (auto _ : state) benchmark::DoNotOptimize(dr::ClipRecipes::synthesise(name));
+  const dr::ClipRecipe& recipe = *gameRecipes().recipe(name);
+  for (auto _ : state) benchmark::DoNotOptimize(recipe.make());
 }
 BENCHMARK(BM_SynthesiseOneRecipe)
-    ->DenseRange(0, static_cast<int>(dr::ClipRecipes::names().size()) - 1)
+    ->DenseRange(0, static_cast<int>(gameRecipes().recipeNames().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // 32 voices at assorted pitches, mixed in device-sized blocks for one second of output.
 void BM_MixOneSecondOf32Voices(benchmark::State& state) {
   dr::ClipLibrary library;
+  dr::game::registerGameSounds(library);
   const char* names[] = {"heavyBikeEngine", "wind",      "raceMusic0", "crash",
                          "explosion",       "cheerYeah", "missile",    "brakeScreech"};
   dr::Mixer mixer;

@@ -5,8 +5,8 @@
 // Counters: mean_ms, p50_ms, p99_ms are wall time per frame; cpu_ms is the whole
 // process's CPU time per frame (all rasteriser threads), what two cores must fit.
 
-#include "engine/render/GlRenderer.h"
-#include "engine/render/GlWindow.h"
+#include "engine/backends/GlRenderer.h"
+#include "engine/backends/GlWindow.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TextureMaker.h"

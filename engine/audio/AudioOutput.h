@@ -5,9 +5,9 @@
 // The listener lives here too: a global volume (0..1) over everything, and pause-all.
 //
 // The game loop calls advance(frameSeconds) once per frame. Backends without a sound card
-// (silent, recording, or SDL after a failed open) move their voices on by exactly that much,
-// so one-off sounds end at the same frame on every headless run; a live SDL device keeps its
-// own time and ignores it.
+// (silent, recording, or a device output whose device did not open) move their voices on by
+// exactly that much, so one-off sounds end at the same frame on every headless run; a live
+// device keeps its own time and ignores it.
 
 #include "engine/audio/VoiceStart.h"
 

@@ -1,12 +1,22 @@
 #include "engine/audio/ClipLibrary.h"
 
-#include "engine/audio/ClipRecipes.h"
-
 namespace dr {
+
+void ClipLibrary::addRecipe(ClipRecipe recipe) {
+  if (recipe.name.empty() || !recipe.make) return;
+  std::string name = recipe.name;
+  if (recipes_.insert_or_assign(name, std::move(recipe)).second) recipeOrder_.push_back(std::move(name));
+}
+
+const ClipRecipe* ClipLibrary::recipe(std::string_view name) const {
+  auto it = recipes_.find(name);
+  return it != recipes_.end() ? &it->second : nullptr;
+}
 
 ClipRef ClipLibrary::get(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  ClipRef clip = ClipRecipes::synthesise(name);
+  const ClipRecipe* r = recipe(name);
+  ClipRef clip = r ? r->make() : nullptr;
   if (clip) clips_.emplace(std::string(name), clip);
   return clip;
 }
@@ -17,7 +27,7 @@ ClipRef ClipLibrary::find(std::string_view name) const {
 }
 
 void ClipLibrary::buildAll() {
-  for (const std::string& name : ClipRecipes::names()) get(name);
+  for (const std::string& name : recipeOrder_) get(name);
 }
 
 std::vector<std::string> ClipLibrary::build(std::span<const std::string> names) {

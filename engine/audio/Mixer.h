@@ -10,7 +10,7 @@
 //
 // Time moves only through mix() or advance(); a voice that does not loop ends once its
 // read position passes the clip's end, i.e. after ceil(frames / pitch) output frames.
-// Not thread-safe: the owner serialises access (SdlAudioOutput locks the device).
+// Not thread-safe: the owner serialises access (a device output takes the device's lock).
 
 #include "engine/audio/VoiceStart.h"
 

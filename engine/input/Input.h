@@ -6,8 +6,8 @@
 // Frame protocol, once per game frame on the main thread:
 //   1. beginFrame(frameSeconds): the last frame's edges are cleared, touches that ended are
 //      dropped and the rest become Stationary, the emulated tilt moves on;
-//   2. a backend feeds what happened (SdlInputSource from SDL events, ScriptedInput from a
-//      test or script) through the feed calls below;
+//   2. a source feeds what happened (the window's device events through engine/backends,
+//      ScriptedInput from a test or script) through the feed calls below;
 //   3. the game reads.
 // So every "went down", "went up", Began and Ended is seen in exactly one frame. A touch
 // that begins and ends within one frame is shown as Began this frame and Ended the next;

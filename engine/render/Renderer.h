@@ -9,7 +9,7 @@
 //   renderer.endFrame(tint);                  // post effects, then the tint
 //
 // Bookkeeping, culling, batching and statistics live here and are the same for every
-// backend; a backend (GlRenderer, NullRenderer) only carries the plan out.
+// backend; a backend (NullRenderer here, GlRenderer in engine/backends) only carries the plan out.
 // Failures return an invalid handle or false and leave a message in lastError().
 
 #include "engine/render/CameraView.h"

@@ -3,7 +3,7 @@
 // invisible buttons on top of every canvas. Rectangles are in window pixels with the origin at the top
 // left, sizes too (a label 0.025 × screen width high). Nothing is drawn here: calls are recorded, the
 // record of the last frame stays readable until the next frame begins (tests and dumps read it, the
-// UiDrawer draws it), and with no renderer everything else works the same.
+// the backends' drawer draws it), and with no renderer everything else works the same.
 //
 // Invisible buttons are hit by pointers and by name (UiSystem::click) against the rectangles declared
 // in the previous frame; the click is reported by invisibleButton() in the frame after it happened,

@@ -5,10 +5,10 @@
 // it, and it must go before the engine does. Each frame, before the components run, it lays out the
 // enabled canvases for the window size and routes the pointer events queued since the last frame;
 // components then draw their immediate-mode part through painter() in onGui(); after the frame the
-// app's UiDrawer turns the layout and the painter's record into ImGui draw lists.
+// app's drawer (engine/backends) turns the layout and the painter's record into draw lists.
 //
-// Window size is in the units of pointer positions and of ImGui's DisplaySize (SDL window
-// coordinates), 1280×720 until set.
+// Window size is in the units of pointer positions (window coordinates, which on a high-DPI screen
+// are fewer than the drawable's pixels), 1280×720 until set.
 //
 // Scripted input acts at once, by object name (or "root/child" path), without a renderer, and only on
 // what a player could use: the element must be on screen (see UiElement), enabled and interactable.

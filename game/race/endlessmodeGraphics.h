@@ -1,6 +1,6 @@
 #pragma once
 // The race controller of the scene "desert": it starts the race state machine (`gameMode`, see
-// GameModes.h), answers pause, resume, restart, menu and next level and the Back key, ends the race
+// GameMode.h), answers pause, resume, restart, menu and next level and the Back key, ends the race
 // as game over or level complete, pays the race into the wallet (see RaceWallet), unlocks the next
 // level, fills the statistics panel, offers the missile launcher after a lost level 8, opens the
 // revival screen and asks for the ad placements of the race. One per race scene, published as

@@ -1,8 +1,8 @@
 // Renders the showcase scene offscreen (no X server) and checks what the picture shows. Fails
 // when OpenGL 3.3 cannot be had: the game needs it.
 #include "app/GameSession.h"
-#include "engine/render/GlRenderer.h"
-#include "engine/render/GlWindow.h"
+#include "engine/backends/GlRenderer.h"
+#include "engine/backends/GlWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #pragma once
 // The race scene "desert" built headless for game tests, as a session would build it: engine,
 // physics world, UI system, in-memory profile, offline ad service, scripted input and a recording
-// sound output whose clips are tiny stand-ins (nothing is synthesised). Class-level fields are put
-// back to their application-start values before and after. The profile is prepared before the
-// scene loads; `begin()` does the start camera's work, so the race runs and pausing is allowed.
+// sound output with the game's sounds, of which the long or often played are tiny stand-ins.
+// Class-level fields are put back to their application-start values before and after. The profile
+// is prepared before the scene loads; `begin()` does the start camera's work, so the race runs and
+// pausing is allowed.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLibrary.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/GameSounds.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/RaceState.h"
 #include "game/player/heavyBikeTurnControls.h"
@@ -55,6 +57,7 @@ public:
     store.setInt(game::keys::helmets, options.helmets);
     store.setInt(game::keys::timers, options.timers);
     if (options.profile) options.profile(store);
+    game::registerGameSounds(clips);
     for (const char* name :
          {"click", "checkpoint", "engineRev", "victory1", "victory2", "victory3", "cheerYeah", "cheerWow",
           "boost", "explosion", "raceMusic0", "raceMusic1", "raceMusic2", "raceMusic3", "raceMusic4"})

@@ -14,6 +14,7 @@
 #include "engine/physics/TriangleMeshCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/content/GameSounds.h"
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
@@ -47,6 +48,7 @@ public:
     game::shared::endlessmodeGraphics::gameMode.assume(game::GameMode::Idle);
     game::shared::bikeSelection::bikeCount = options.bikeCount;
     store.setInt(game::keys::levels, options.level);
+    game::registerGameSounds(clips);
     clips.add(makeClip("explosion", std::vector<float>(441, 0.25f)));
     engine.addSystem(physics);
     Services& s = engine.services();

@@ -1,5 +1,4 @@
 #include "engine/audio/ClipLibrary.h"
-#include "engine/audio/ClipRecipes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +10,19 @@
 namespace dr {
 namespace {
 
+// A recipe that counts how often it runs.
+ClipRecipe counted(const std::string& name, int& runs, std::size_t frames = 10) {
+  return {name, false, [name, &runs, frames] {
+            ++runs;
+            return makeClip(name, std::vector<float>(frames, 0.5f));
+          }};
+}
+
 TEST(ClipLibrary, BuildsLazilyOnlyWhatIsAskedFor) {
   ClipLibrary library;
+  int coinRuns = 0, hornRuns = 0;
+  library.addRecipe(counted("coin", coinRuns));
+  library.addRecipe(counted("horn", hornRuns));
   EXPECT_EQ(library.size(), 0u);
   EXPECT_EQ(library.find("coin"), nullptr);
   const ClipRef coin = library.get("coin");
@@ -21,11 +31,16 @@ TEST(ClipLibrary, BuildsLazilyOnlyWhatIsAskedFor) {
   // The second request hands out the same clip rather than building it again.
   EXPECT_EQ(library.get("coin"), coin);
   EXPECT_EQ(library.find("coin"), coin);
+  EXPECT_EQ(coinRuns, 1);
+  EXPECT_EQ(hornRuns, 0);
   EXPECT_EQ(library.builtNames(), std::vector<std::string>{"coin"});
 }
 
 TEST(ClipLibrary, UnknownNamesGiveNullAndAreReportedByBuild) {
   ClipLibrary library;
+  int runs = 0;
+  library.addRecipe(counted("click", runs));
+  library.addRecipe(counted("punch", runs));
   EXPECT_EQ(library.get("kazoo"), nullptr);
   const std::vector<std::string> wanted{"click", "kazoo", "punch", ""};
   const std::vector<std::string> unknown = library.build(wanted);
@@ -33,22 +48,46 @@ TEST(ClipLibrary, UnknownNamesGiveNullAndAreReportedByBuild) {
   EXPECT_EQ(library.size(), 2u);
 }
 
-TEST(ClipLibrary, HandMadeClipsAreFoundByName) {
+TEST(ClipLibrary, HandMadeClipsAreFoundByNameAndStandInForRecipes) {
   ClipLibrary library;
   library.add(makeClip("beep", {0.1f, 0.2f}));
   library.add(nullptr);
   ASSERT_NE(library.find("beep"), nullptr);
   EXPECT_EQ(library.get("beep")->frameCount(), 2u);
-  // A hand-made clip may stand in for a recipe of the same name.
+  // Before or after its recipe is registered, a hand-made clip wins and the recipe never runs.
+  int runs = 0;
   library.add(makeClip("coin", {0.5f}));
+  library.addRecipe(counted("coin", runs));
+  library.addRecipe(counted("horn", runs));
+  library.add(makeClip("horn", {0.5f, 0.5f, 0.5f}));
   EXPECT_EQ(library.get("coin")->frameCount(), 1u);
+  EXPECT_EQ(library.get("horn")->frameCount(), 3u);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST(ClipLibrary, RecipesKeepTheirFirstPlaceWhenReplaced) {
+  ClipLibrary library;
+  int oldRuns = 0, newRuns = 0, runs = 0;
+  library.addRecipe(counted("a", oldRuns));
+  library.addRecipe(counted("b", runs));
+  library.addRecipe(counted("a", newRuns, 3));
+  library.addRecipe({"", false, [] { return makeClip("", {0.1f}); }});
+  library.addRecipe({"c", false, {}});
+  EXPECT_EQ(library.recipeNames(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(library.get("a")->frameCount(), 3u);
+  EXPECT_EQ(oldRuns, 0);
+  EXPECT_EQ(newRuns, 1);
+  EXPECT_EQ(library.recipe("c"), nullptr);
 }
 
 TEST(ClipLibrary, BuildAllHoldsEveryRecipe) {
   ClipLibrary library;
+  int runs = 0;
+  for (const char* name : {"one", "two", "three"}) library.addRecipe(counted(name, runs));
   library.buildAll();
-  EXPECT_EQ(library.size(), ClipRecipes::names().size());
-  for (const std::string& name : ClipRecipes::names()) EXPECT_NE(library.find(name), nullptr) << name;
+  EXPECT_EQ(library.size(), 3u);
+  EXPECT_EQ(runs, 3);
+  for (const std::string& name : library.recipeNames()) EXPECT_NE(library.find(name), nullptr) << name;
 }
 
 TEST(AudioClip, SanitisesSamples) {

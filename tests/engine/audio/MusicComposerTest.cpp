@@ -1,9 +1,11 @@
 #include "engine/audio/MusicComposer.h"
-#include "engine/audio/MusicCatalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace dr {
 namespace {
@@ -25,9 +27,25 @@ TEST(MusicComposer, ScaleDegreesFollowTheKey) {
         << (c.track->minor ? "minor" : "major") << " degree " << c.degree;
 }
 
+// Tracks of every shape a generated melody is asked for: keys, lengths, loops and tunes, densities.
+std::vector<MusicTrack> assortedTracks() {
+  std::vector<MusicTrack> tracks;
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    MusicTrack t;
+    t.name = "track" + std::to_string(seed);
+    t.seed = seed * 37u;
+    t.minor = seed % 2 == 0;
+    t.bars = 2 << (seed % 3); // 2, 4, 8
+    t.loop = seed % 4 != 0;
+    t.leadDensity = 0.3f + 0.3f * static_cast<float>(seed % 3);
+    t.chords = {0, static_cast<int>(seed % 7), 3, 4};
+    tracks.push_back(t);
+  }
+  return tracks;
+}
+
 TEST(MusicComposer, GeneratedMelodiesStayInTheirBarsAndComeHome) {
-  for (const MusicTrack& track : musicCatalogue()) {
-    if (!track.melody.empty()) continue;
+  for (const MusicTrack& track : assortedTracks()) {
     const auto notes = MusicComposer::melodyFor(track);
     ASSERT_FALSE(notes.empty()) << track.name;
     int previousEnd = 0;

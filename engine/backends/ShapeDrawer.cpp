@@ -1,0 +1,134 @@
+#include "engine/backends/ShapeDrawer.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace dr {
+
+static constexpr float kTau = 6.28318530718f;
+
+static ImVec2 im(Vec2 v) { return {v.x, v.y}; }
+
+ImU32 ShapeDrawer::colour(Vec4 c) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, std::clamp(c.w, 0.0f, 1.0f)));
+}
+
+void ShapeDrawer::pushClip(const ScreenRect& r) { list_.PushClipRect(im(r.min()), im(r.max()), true); }
+
+void ShapeDrawer::popClip() { list_.PopClipRect(); }
+
+void ShapeDrawer::box(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  rounding = std::min(rounding, std::min(r.width, r.height) * 0.5f);
+  list_.AddRectFilled(im(r.min()), im(r.max()), c, rounding, rounding > 0.0f ? corners : ImDrawFlags_None);
+}
+
+void ShapeDrawer::frame(const ScreenRect& r, ImU32 c, float rounding, float thickness) {
+  if (r.width <= 0.0f || r.height <= 0.0f || thickness <= 0.0f) return;
+  // Inset by half the line so that the border stays inside the rectangle.
+  const float h = thickness * 0.5f;
+  const ScreenRect in{r.x + h, r.y + h, r.width - thickness, r.height - thickness};
+  if (in.width <= 0.0f || in.height <= 0.0f) return;
+  rounding = std::max(0.0f, std::min(rounding - h, std::min(in.width, in.height) * 0.5f));
+  list_.AddRect(im(in.min()), im(in.max()), c, rounding, ImDrawFlags_RoundCornersAll, thickness);
+}
+
+void ShapeDrawer::image(const ScreenRect& r, const ShapeTexture& tex, ImU32 c, float rounding) {
+  if (!tex.id) return box(r, c, rounding);
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  rounding = std::min(rounding, std::min(r.width, r.height) * 0.5f);
+  list_.AddImageRounded(tex.id, im(r.min()), im(r.max()), im(tex.uvMin), im(tex.uvMax), c, rounding);
+}
+
+void ShapeDrawer::mapTexture(int firstVertex, const ScreenRect& bounds, const ShapeTexture& tex) {
+  ImGui::ShadeVertsLinearUV(&list_, firstVertex, list_.VtxBuffer.Size, im(bounds.min()), im(bounds.max()),
+                            im(tex.uvMin), im(tex.uvMax), true);
+}
+
+// Where a ray from the centre of `r` at angle `a` leaves the box.
+static Vec2 edgePoint(const ScreenRect& r, float a) {
+  const Vec2 d{std::cos(a), std::sin(a)};
+  const Vec2 half = r.size() * 0.5f;
+  const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : INFINITY;
+  const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : INFINITY;
+  return r.centre() + d * std::min(tx, ty);
+}
+
+void ShapeDrawer::radialBox(const ScreenRect& r, float from, float sweep, ImU32 c, const ShapeTexture& tex) {
+  if (r.width <= 0.0f || r.height <= 0.0f || sweep == 0.0f || !std::isfinite(sweep)) return;
+  sweep = std::clamp(sweep, -kTau, kTau);
+  const float lo = sweep > 0.0f ? from : from + sweep;
+  const float hi = lo + std::abs(sweep);
+
+  // The boundary is straight between corners, so the sweep's ends and the corners inside it are all
+  // the fan needs.
+  std::vector<float> angles{lo};
+  const float h = r.height * 0.5f, w = r.width * 0.5f;
+  const float cornerAngles[] = {std::atan2(-h, w), std::atan2(h, w), std::atan2(h, -w), std::atan2(-h, -w)};
+  for (float corner : cornerAngles) {
+    // Every turn of the corner that falls strictly inside (lo, hi).
+    float a = corner + kTau * std::ceil((lo - corner) / kTau);
+    if (a <= lo) a += kTau;
+    for (; a < hi; a += kTau) angles.push_back(a);
+  }
+  angles.push_back(hi);
+  std::sort(angles.begin(), angles.end());
+
+  const int points = static_cast<int>(angles.size());
+  const int triangles = points - 1;
+  const ImVec2 white = list_._Data->TexUvWhitePixel;
+  if (tex.id) list_.PushTextureID(tex.id);
+  const int firstVertex = list_.VtxBuffer.Size;
+  list_.PrimReserve(triangles * 3, points + 1);
+  // After reserving: a reserve may start a new command with its own vertex offset.
+  const auto base = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
+  list_.PrimWriteVtx(im(r.centre()), white, c);
+  for (float a : angles) list_.PrimWriteVtx(im(edgePoint(r, a)), white, c);
+  for (int i = 0; i < triangles; ++i) {
+    list_.PrimWriteIdx(base);
+    list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+    list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
+  }
+  if (tex.id) {
+    mapTexture(firstVertex, r, tex);
+    list_.PopTextureID();
+  }
+}
+
+void ShapeDrawer::arc(Vec2 centre, float outer, float inner, float from, float sweep, ImU32 c,
+                      const ScreenRect& bounds, const ShapeTexture& tex) {
+  if (outer <= 0.0f || sweep == 0.0f || !std::isfinite(sweep)) return;
+  inner = std::clamp(inner, 0.0f, outer);
+  sweep = std::clamp(sweep, -kTau, kTau);
+  const float lo = sweep > 0.0f ? from : from + sweep;
+  const float span = std::abs(sweep);
+  const bool whole = span >= kTau - 1e-4f;
+  // A band is one thick stroke along its middle radius; a pie is the band that reaches the centre.
+  const float thickness = outer - inner;
+  const float middle = inner + thickness * 0.5f;
+  const int segments = std::max(2, static_cast<int>(std::ceil(span / kTau * 96.0f)));
+  if (tex.id) list_.PushTextureID(tex.id);
+  const int firstVertex = list_.VtxBuffer.Size;
+  // Strokes with geometric anti-aliasing: ImGui's texture-based thick lines take their edges from the
+  // font atlas, which a mapped texture would overwrite, and they draw a pixel wider on each side.
+  const ImDrawListFlags flags = list_.Flags;
+  list_.Flags &= ~ImDrawListFlags_AntiAliasedLinesUseTex;
+  if (whole && inner <= 0.0f) {
+    list_.AddCircleFilled(im(centre), outer, c, 96);
+  } else if (whole) {
+    list_.AddCircle(im(centre), middle, c, 96, thickness);
+  } else {
+    list_.PathArcTo(im(centre), middle, lo, lo + span, segments);
+    list_.PathStroke(c, ImDrawFlags_None, thickness);
+  }
+  list_.Flags = flags;
+  if (tex.id) {
+    mapTexture(firstVertex, bounds, tex);
+    list_.PopTextureID();
+  }
+}
+
+} // namespace dr

@@ -1,0 +1,87 @@
+#include "engine/backends/TextDrawer.h"
+
+#include "engine/backends/ShapeDrawer.h"
+#include "engine/backends/UiFontSet.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace dr {
+
+ImFont* TextDrawer::fontFor(bool bold, float pixels) const {
+  ImFont* f = fonts_ ? fonts_->pick(bold, pixels) : nullptr;
+  return f ? f : list_._Data->Font;
+}
+
+std::vector<TextDrawer::Line> TextDrawer::lines(std::string_view text, bool bold, float pixels,
+                                                float wrapWidth) const {
+  std::vector<Line> out;
+  ImFont* font = fontFor(bold, pixels);
+  if (!font || pixels <= 0.0f) return out;
+  const char* p = text.data();
+  const char* end = text.data() + text.size();
+  while (true) {
+    const char* lineEnd = std::find(p, end, '\n');
+    const char* s = p;
+    do {
+      const char* cut = lineEnd;
+      if (wrapWidth > 0.0f) {
+        cut = font->CalcWordWrapPositionA(pixels / font->FontSize, s, lineEnd, wrapWidth);
+        if (cut <= s) cut = std::min(lineEnd, s + 1); // one glyph wider than the box: still progress
+      }
+      const float width = font->CalcTextSizeA(pixels, FLT_MAX, 0.0f, s, cut).x;
+      out.push_back({std::string_view(s, static_cast<std::size_t>(cut - s)), width});
+      s = cut;
+      while (wrapWidth > 0.0f && s < lineEnd && *s == ' ') ++s; // a wrapped line starts at its word
+    } while (s < lineEnd);
+    if (lineEnd == end) break;
+    p = lineEnd + 1;
+  }
+  return out;
+}
+
+void TextDrawer::draw(const ScreenRect& rect, std::string_view text, const TextStyle& style, float scale) {
+  const float pixels = style.size * scale;
+  if (text.empty() || !(pixels >= 1.0f) || style.colour.w <= 0.0f) return;
+  ImFont* font = fontFor(style.bold, pixels);
+  if (!font) return;
+  const bool fakeBold = style.bold && !(fonts_ && fonts_->hasBold());
+  const std::vector<Line> ls = lines(text, style.bold, pixels, style.wrap ? rect.width : 0.0f);
+  const float lineHeight = pixels;
+  const float blockHeight = lineHeight * static_cast<float>(ls.size());
+  const float top = rect.y + (rect.height - blockHeight) * verticalFactor(style.align);
+
+  const ImU32 fill = ShapeDrawer::colour(style.colour);
+  Vec4 outline = style.outlineColour;
+  outline.w *= style.colour.w;
+  const ImU32 edge = ShapeDrawer::colour(outline);
+  // Whole pixels: ImGui floors glyph positions, so fractional offsets would ring one side thicker.
+  const float ow = std::max(1.0f, std::round(style.outlineWidth * scale));
+  const float diagonal = std::max(1.0f, std::round(ow * 0.7071f));
+  const float boldShift = std::max(1.0f, std::round(pixels / 28.0f));
+
+  for (std::size_t i = 0; i < ls.size(); ++i) {
+    const Line& line = ls[i];
+    if (line.text.empty()) continue;
+    const float x = std::round(rect.x + (rect.width - line.width) * horizontalFactor(style.align));
+    const float y = std::round(top + lineHeight * static_cast<float>(i));
+    const char* b = line.text.data();
+    const char* e = b + line.text.size();
+    const auto put = [&](float dx, float dy, ImU32 c) {
+      list_.AddText(font, pixels, ImVec2(x + dx, y + dy), c, b, e);
+      if (fakeBold) list_.AddText(font, pixels, ImVec2(x + dx + boldShift, y + dy), c, b, e);
+    };
+    if (style.outline && outline.w > 0.0f) {
+      const float d = diagonal;
+      const float offsets[8][2] = {{-ow, 0}, {ow, 0}, {0, -ow}, {0, ow}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+      for (const auto& o : offsets) put(o[0], o[1], edge);
+    }
+    put(0.0f, 0.0f, fill);
+  }
+}
+
+} // namespace dr

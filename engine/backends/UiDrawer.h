@@ -1,0 +1,65 @@
+#pragma once
+// Draws the UI with Dear ImGui draw lists: the laid-out canvases back to front, then the
+// immediate-mode record of the last frame on top. It needs an ImGui frame (a context with the font
+// atlas built, between ImGui::NewFrame() and ImGui::Render()) but no renderer backend, so the same
+// code runs headless (see HeadlessGui) and tests can read the geometry.
+//
+// The app, each frame after Engine::runFrame():
+//   ui.setWindowSize({w, h});                   // SDL window size, same units as ImGui's DisplaySize
+//   ImGui_ImplOpenGL3_NewFrame(); ImGui_ImplSDL2_NewFrame(); ImGui::NewFrame();
+//   drawer.drawToBackground();                  // behind any ImGui debug windows
+//   ImGui::Render(); ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+// with the fonts put into the atlas once, before the first frame:
+//   drawer.setFonts(UiFontLoader::addTo(*ImGui::GetIO().Fonts));
+// and, when images carry renderer textures, a resolver from the UI's texture handles to what the
+// ImGui backend binds (with the OpenGL3 backend, the GL texture name cast to ImTextureID).
+
+#include "engine/backends/UiFontSet.h"
+#include "engine/core/Math.h"
+
+#include <imgui.h>
+
+#include <cstdint>
+#include <functional>
+
+namespace dr {
+
+class UiLayout;
+class UiSystem;
+struct UiLayoutEntry;
+struct GuiCommand;
+class ShapeDrawer;
+
+class UiDrawer {
+public:
+  // Texture handle (never 0) to ImGui texture id; the default passes the number through.
+  using TextureResolver = std::function<ImTextureID(std::uint64_t)>;
+
+  explicit UiDrawer(UiSystem& ui) : ui_(ui) {}
+
+  // Fonts for texts; without them the draw list's current font is used (ImGui's default).
+  void setFonts(UiFontSet fonts) { fonts_ = std::move(fonts); }
+  const UiFontSet& fonts() const { return fonts_; }
+  void setTextureResolver(TextureResolver resolver) { resolver_ = std::move(resolver); }
+
+  // Lays the UI out for its current window size and appends it to `list`.
+  void draw(ImDrawList& list);
+  // draw() into ImGui::GetBackgroundDrawList() of the current frame.
+  void drawToBackground();
+
+private:
+  ImTextureID resolve(std::uint64_t handle) const;
+  void drawEntry(ImDrawList& list, const UiLayout& layout, const UiLayoutEntry& e);
+  void drawButton(ShapeDrawer& shapes, const UiLayoutEntry& e);
+  void drawPanel(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint);
+  void drawImage(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint);
+  void drawSlider(ShapeDrawer& shapes, const UiLayoutEntry& e);
+  void drawToggle(ImDrawList& list, ShapeDrawer& shapes, const UiLayoutEntry& e);
+  void drawCommand(ImDrawList& list, ShapeDrawer& shapes, const GuiCommand& c);
+
+  UiSystem& ui_;
+  UiFontSet fonts_;
+  TextureResolver resolver_;
+};
+
+} // namespace dr

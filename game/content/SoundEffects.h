@@ -1,0 +1,36 @@
+#pragma once
+// The sound effects, each a function from a seeded noise stream to mono samples at
+// kAudioSampleRate. Loops (engines, wind) repeat without a click; one-offs start and end
+// at silence. GameSounds gives them their names.
+
+#include "engine/audio/NoiseSource.h"
+
+#include <vector>
+
+namespace dr::game::effects {
+
+// Loops.
+std::vector<float> heavyBikeEngine(NoiseSource& noise); // 1 s, a deep even rumble
+std::vector<float> harleyEngine(NoiseSource& noise);    // 1 s, a lazy uneven lope
+std::vector<float> wind(NoiseSource& noise);            // 4 s, gusting air
+
+// One-offs.
+std::vector<float> coin(NoiseSource& noise);
+std::vector<float> punch(NoiseSource& noise);
+std::vector<float> kick(NoiseSource& noise);
+std::vector<float> grunt(NoiseSource& noise);
+std::vector<float> crash(NoiseSource& noise);
+std::vector<float> explosion(NoiseSource& noise);
+std::vector<float> pistol(NoiseSource& noise);
+std::vector<float> shotgun(NoiseSource& noise);
+std::vector<float> missile(NoiseSource& noise);
+std::vector<float> brakeScreech(NoiseSource& noise);
+std::vector<float> click(NoiseSource& noise);
+std::vector<float> typing(NoiseSource& noise);
+std::vector<float> cheerYeah(NoiseSource& noise);
+std::vector<float> cheerWow(NoiseSource& noise);
+std::vector<float> checkpoint(NoiseSource& noise);
+std::vector<float> boost(NoiseSource& noise);
+std::vector<float> engineRev(NoiseSource& noise);
+
+} // namespace dr::game::effects
