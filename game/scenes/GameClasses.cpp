@@ -8,6 +8,7 @@
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
 #include "game/core/RaceState.h"
+#include "game/core/splash.h"
 #include "game/core/UIObjectHandling.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
@@ -55,7 +56,7 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<SideBannerAds>();
   registry.add<InAppReviewHandling>();
   registry.add<shared::bikeSelection>();
-  registry.add<shared::splash>();
+  registry.add<splash>();
   registry.add<shared::gangsters>();
   registry.add<shared::MainMenuScript>();
 }

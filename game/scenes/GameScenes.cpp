@@ -4,10 +4,12 @@
 #include "game/scenes/DesertScene.h"
 #include "game/scenes/LevelMapPlaceholderScene.h"
 #include "game/scenes/ShowcaseScene.h"
+#include "game/scenes/SplashScene.h"
 
 namespace dr::game {
 
 void registerGameScenes(Engine& engine) {
+  engine.scenes().add(kSplashScene, &buildSplashScene);
   engine.scenes().add("showcase", &buildShowcaseScene);
   engine.scenes().add(kDesertScene, &buildDesertScene);
   engine.scenes().add(kLevelMapScene, &buildLevelMapPlaceholderScene);
