@@ -29,6 +29,13 @@ inline ChildEnd waitForChild(pid_t pid) {
   return end;
 }
 
+// In a child: root reads and writes any file, so a test of permissions gives root's power up
+// first (to "nobody"). False when that fails.
+inline bool dropRootPrivileges() {
+  if (::geteuid() != 0) return true;
+  return ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
 inline ChildEnd runInChild(const std::function<bool()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) ::_exit(body() ? 0 : 1);
