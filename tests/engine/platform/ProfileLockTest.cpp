@@ -1,0 +1,74 @@
+#include "engine/platform/ProfileLock.h"
+
+#include "ChildProcess.h"
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace dr {
+namespace {
+
+TEST(ProfileLock, ASecondClaimIsRefusedAndNamesTheOwner) {
+  test::ScratchDir dir;
+  const std::string path = dir.file("profile.db");
+  ProfileLock first(path);
+  ASSERT_TRUE(first.held());
+  std::ifstream sidecar(path + ".lock");
+  pid_t written = 0;
+  sidecar >> written;
+  EXPECT_EQ(written, ::getpid());
+
+  ProfileLock second(path);
+  EXPECT_EQ(second.state(), ProfileLock::State::InUse);
+  EXPECT_EQ(second.owner(), ::getpid());
+  const std::string refusal = second.refusal();
+  EXPECT_NE(refusal.find(path), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("in use"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("process " + std::to_string(::getpid())), std::string::npos) << refusal;
+
+  first = ProfileLock(dir.file("other.db")); // the first claim ends
+  EXPECT_TRUE(ProfileLock(path).held());
+}
+
+TEST(ProfileLock, AKilledOwnerLeavesNoClaimBehind) {
+  test::ScratchDir dir;
+  const std::string path = dir.file("profile.db");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ProfileLock lock(path);
+    const char go = lock.held() ? 'y' : 'n';
+    if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+    for (;;) ::pause();
+  }
+  ASSERT_GT(pid, 0);
+  char go = 0;
+  ASSERT_EQ(::read(ready[0], &go, 1), 1);
+  ASSERT_EQ(go, 'y');
+  {
+    ProfileLock whileAlive(path);
+    EXPECT_EQ(whileAlive.state(), ProfileLock::State::InUse);
+    EXPECT_EQ(whileAlive.owner(), pid);
+  }
+  ::kill(pid, SIGKILL);
+  EXPECT_EQ(test::waitForChild(pid).signal, SIGKILL);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_TRUE(ProfileLock(path).held());
+}
+
+TEST(ProfileLock, ThrowawayProfilesAndUnlockableFoldersAreAlwaysClaimed) {
+  ProfileLock memory(":memory:");
+  EXPECT_TRUE(memory.held());
+  EXPECT_TRUE(ProfileLock(":memory:").held());
+  EXPECT_TRUE(memory.lockPath().empty());
+  test::ScratchDir dir;
+  EXPECT_TRUE(ProfileLock(dir.file("missing-folder/profile.db")).held());
+}
+
+} // namespace
+} // namespace dr
