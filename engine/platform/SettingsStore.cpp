@@ -305,6 +305,7 @@ int SettingsStore::loadEntries() {
 }
 
 const SettingEntry* SettingsStore::find(const std::string& key) const {
+  if (const SettingEntry* entry = findIn(thisRunOnly_, key)) return entry;
   if (const SettingEntry* entry = findIn(pending_, key)) return entry;
   return findIn(saved_, key);
 }
@@ -338,7 +339,16 @@ bool SettingsStore::hasKey(const std::string& key) const { return find(key) != n
 
 void SettingsStore::put(SettingEntry entry) {
   std::string key = entry.key;
-  pending_[std::move(key)] = std::move(entry);
+  auto& target = thisRunOnly_.count(key) ? thisRunOnly_ : pending_;
+  target[std::move(key)] = std::move(entry);
+}
+
+void SettingsStore::setIntForThisRun(const std::string& key, std::int32_t value) {
+  SettingEntry entry;
+  entry.key = key;
+  entry.kind = SettingKind::Int;
+  entry.intValue = inRange(key, value);
+  thisRunOnly_[key] = std::move(entry);
 }
 
 void SettingsStore::setInt(const std::string& key, std::int32_t value) {
@@ -425,6 +435,7 @@ std::vector<std::string> SettingsStore::keys() const {
 std::vector<SettingEntry> SettingsStore::entries() const {
   std::map<std::string, SettingEntry> merged = saved_;
   for (const auto& [key, entry] : pending_) merged[key] = entry;
+  for (const auto& [key, entry] : thisRunOnly_) merged[key] = entry;
   std::vector<SettingEntry> result;
   result.reserve(merged.size());
   for (auto& [key, entry] : merged) {

@@ -80,6 +80,9 @@ public:
   std::int32_t addInt(const std::string& key, std::int64_t delta);
   // Holds every read and write of the integer `key` inside [lowest, highest] from now on.
   void setIntRange(const std::string& key, std::int32_t lowest, std::int32_t highest);
+  // Gives `key` a value for this run only: reads see it and later writes change it, but save()
+  // never writes it, so the stored value stays the player's own (a test run's --level).
+  void setIntForThisRun(const std::string& key, std::int32_t value);
   // NaN cannot be stored in the database; it is kept as 0.0f.
   void setFloat(const std::string& key, float value);
   void setString(const std::string& key, std::string value);
@@ -90,9 +93,9 @@ public:
   const std::string& lastError() const { return lastError_; }
   std::size_t pendingWriteCount() const { return pending_.size(); }
 
-  // Every key, sorted (byte order), saved or pending.
+  // Every key, sorted (byte order), saved, pending or for this run only.
   std::vector<std::string> keys() const;
-  // Every entry with its kind, sorted by key, saved or pending.
+  // Every entry with its kind, sorted by key, as the game reads it.
   std::vector<SettingEntry> entries() const;
 
   const std::string& path() const { return path_; }
@@ -128,6 +131,7 @@ private:
   Statement upsert_;
   std::map<std::string, SettingEntry> saved_;
   std::map<std::string, SettingEntry> pending_;
+  std::map<std::string, SettingEntry> thisRunOnly_; // never saved; shadows saved and pending values
   std::map<std::string, std::pair<std::int32_t, std::int32_t>> ranges_; // key -> lowest, highest
   std::string lastError_;
   std::string openReport_;

@@ -315,6 +315,29 @@ TEST_F(SettingsStoreTest, WritesAndAdditionsStickAtTheEndsInsteadOfWrapping) {
   EXPECT_EQ(SettingsStore(path).getInt("cash"), kMost);
 }
 
+TEST_F(SettingsStoreTest, AValueForThisRunOnlyIsNeverSaved) {
+  {
+    SettingsStore store(path);
+    store.setInt("levels", 3);
+    ASSERT_TRUE(store.save());
+  }
+  {
+    SettingsStore store(path);
+    store.setIntForThisRun("levels", 17);
+    EXPECT_EQ(store.getInt("levels"), 17);
+    store.setInt("levels", 18); // the run moves on to the next level
+    store.setInt("cash", 308);
+    EXPECT_EQ(store.getInt("levels"), 18);
+    EXPECT_EQ(store.entries().front().intValue, 308);
+    EXPECT_EQ(store.entries().back().intValue, 18);
+    EXPECT_EQ(store.pendingWriteCount(), 1u);
+    ASSERT_TRUE(store.save());
+  }
+  SettingsStore reopened(path);
+  EXPECT_EQ(reopened.getInt("levels"), 3);
+  EXPECT_EQ(reopened.getInt("cash"), 308);
+}
+
 TEST_F(SettingsStoreTest, AProfileThatCannotBeWrittenSaysSoWhenItOpens) {
   struct Case {
     const char* what;
