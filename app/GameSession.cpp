@@ -7,6 +7,7 @@
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
 #include "game/core/GameClasses.h"
+#include "game/core/ProfileRules.h"
 #include "game/scenes/GameScenes.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ GameSession::GameSession(const SessionOptions& options) {
   }
   const std::string path = options.profile.empty() ? SettingsStore::defaultProfilePath() : options.profile;
   store_ = std::make_unique<SettingsStore>(path, *clock_);
+  game::declareProfileRanges(*store_);
 
   // Class-level fields live for the process; a new session starts them afresh.
   game::registerGameClasses(classes_);

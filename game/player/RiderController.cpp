@@ -17,6 +17,7 @@
 #include "game/content/RiderRigs.h"
 #include "game/core/GameModes.h"
 #include "game/core/ProfileKeys.h"
+#include "game/core/ProfileRules.h"
 #include "game/opponents/level1Crashed.h"
 #include "game/opponents/newLevelCrashed.h"
 #include "game/player/handleArrow.h"
@@ -216,7 +217,7 @@ void RiderController::stuntOn() {
   isStunting = false;
   if (auto* flags = ConstAndVarClass::find(engine())) flags->oneWheeling = false;
   if (!rules_.stuntEndPays) return;
-  *cls_.score += kStuntPay;
+  *cls_.score = saturatingAdd(*cls_.score, kStuntPay);
   if (engine().prefabs().has(scorePopup) && player) {
     if (SceneObject* popup = engine().instantiate(scorePopup, player->transform().position() + kPopupOffset,
                                                   identityRotation()))
