@@ -36,19 +36,13 @@ TEST(ProfileLock, ASecondClaimIsRefusedAndNamesTheOwner) {
 TEST(ProfileLock, AKilledOwnerLeavesNoClaimBehind) {
   test::ScratchDir dir;
   const std::string path = dir.file("profile.db");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  const pid_t pid = test::startChild([&](const std::function<void()>& ready) {
     ProfileLock lock(path);
-    const char go = lock.held() ? 'y' : 'n';
-    if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+    if (!lock.held()) return false;
+    ready();
     for (;;) ::pause();
-  }
+  });
   ASSERT_GT(pid, 0);
-  char go = 0;
-  ASSERT_EQ(::read(ready[0], &go, 1), 1);
-  ASSERT_EQ(go, 'y');
   {
     ProfileLock whileAlive(path);
     EXPECT_EQ(whileAlive.state(), ProfileLock::State::InUse);
@@ -56,8 +50,6 @@ TEST(ProfileLock, AKilledOwnerLeavesNoClaimBehind) {
   }
   ::kill(pid, SIGKILL);
   EXPECT_EQ(test::waitForChild(pid).signal, SIGKILL);
-  ::close(ready[0]);
-  ::close(ready[1]);
   EXPECT_TRUE(ProfileLock(path).held());
 }
 
