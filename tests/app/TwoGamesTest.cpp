@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
+
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 namespace dr::test {
 namespace {
@@ -93,6 +96,32 @@ TEST(TwoGames, AReadOnlyProfileSaysSoBeforeTheRaceStarts) {
   EXPECT_NE(output.find("profile       NOT saved"), std::string::npos) << output;
   std::filesystem::permissions(profile, std::filesystem::perms::owner_all);
   EXPECT_EQ(SettingsStore(profile).getInt("cash"), 44);
+}
+
+TEST(TwoGames, AReadOnlyProfileIsToldInTheWindowToo) {
+  ScratchDir dir;
+  const std::string profile = dir.file("profile.db"), shot = dir.file("shot.png");
+  saveCash(profile, 44, 1);
+  std::filesystem::permissions(profile, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all); // for the screenshot
+  std::string output;
+  const ChildEnd end =
+      GameProcess::run({"--screenshot", shot, "--frames", "5", "--profile", profile}, &output, true);
+  ASSERT_TRUE(end.exited && end.exitCode == 1) << output; // the race's first-run values were not saved
+  int width = 0, height = 0, channels = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+      stbi_load(shot.c_str(), &width, &height, &channels, 3), stbi_image_free);
+  ASSERT_TRUE(pixels) << output;
+  const auto red = [&](int x, int y) {
+    const unsigned char* p = pixels.get() + 3 * (y * width + x);
+    return p[0] > 100 && p[1] < 60 && p[2] < 60;
+  };
+  // The band across the top, under it the race.
+  EXPECT_TRUE(red(2, 2));
+  EXPECT_TRUE(red(width - 3, 2));
+  EXPECT_FALSE(red(width / 2, height / 4));
 }
 
 } // namespace
