@@ -22,7 +22,9 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   # The HONK button sits 30 px in from the bottom-right corner, 220 x 90.
   xdotool mousemove --window "$win" 1150 645 click 1
   sleep 0.3
-  xdotool key --window "$win" F12 F12
+  xdotool key --window "$win" F12
+  sleep 0.2
+  xdotool key --window "$win" F12
   wait $pid
 
   # A race on a real profile, left by the close button of the window.
