@@ -150,7 +150,7 @@ private:
     const Expression e = expression(c);
     ResolvedPath r = resolve(e.path);
     if (!holds(e, r.value))
-      throw Failure{"expected " + e.path + " " + e.op + " " + describe(e.value) + ", saw " +
+      throw Failure{"expected " + shortened(e.path) + " " + e.op + " " + describe(e.value) + ", saw " +
                     describe(r.value)};
   }
 
@@ -162,8 +162,9 @@ private:
       ResolvedPath r = resolve(e.path);
       if (holds(e, r.value)) return;
       if (frame >= limit)
-        throw Failure{"timed out after " + fieldValueText(FieldValue{timeout}) + " s waiting for " + e.path +
-                      " " + e.op + " " + describe(e.value) + ", saw " + describe(r.value)};
+        throw Failure{"timed out after " + fieldValueText(FieldValue{timeout}) + " s waiting for " +
+                      shortened(e.path) + " " + e.op + " " + describe(e.value) + ", saw " +
+                      describe(r.value)};
       frames(1);
     }
   }
@@ -256,11 +257,11 @@ ScenarioResult runScenario(const std::string& scriptText, const std::string& nam
     try {
       runner.run(c);
     } catch (const Failure& f) {
-      result = {1, where(name, c) + "\n  " + shortened(f.message, 2000)};
+      result = {1, where(name, c) + "\n  " + shortened(f.message, 400)};
     } catch (const Interrupted&) {
       stoppedAt = &c;
     } catch (const std::exception& e) {
-      result = {1, where(name, c) + "\n  " + shortened(e.what(), 2000)};
+      result = {1, where(name, c) + "\n  " + shortened(e.what(), 400)};
     }
     if (result.exitCode != 0 || stoppedAt) break;
   }

@@ -67,6 +67,15 @@ TEST(ScenarioRunner, UntilTimesOutAndUnknownThingsFail) {
   EXPECT_EQ(run("frames -1\n").exitCode, 2);
 }
 
+TEST(ScenarioRunner, AFailureOnAHugeLineIsToldInFewWords) {
+  const std::string huge(10'000'000, 'x');
+  for (const std::string& line : {"expect store." + huge + " == 1", "press " + huge, "call " + huge + ".go"}) {
+    ScenarioResult r = run(line + "\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_LT(r.message.size(), 600u) << r.message.substr(0, 600);
+  }
+}
+
 TEST(ScenarioRunner, NamesOnlyTheGameKnowsAreCheckedBeforeAnythingRuns) {
   const std::string profile = ::testing::TempDir() + "/scenario_names_profile.db";
   std::filesystem::remove(profile);
