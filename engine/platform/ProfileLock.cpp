@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sys/file.h>
 #include <unistd.h>
@@ -43,7 +44,10 @@ std::string processName(pid_t pid) {
 
 ProfileLock::ProfileLock(const std::string& profilePath) : profilePath_(profilePath) {
   if (profilePath_ == ":memory:") return;
-  lockPath_ = profilePath_ + ".lock";
+  // Beside the real file, so that a symbolic link or another spelling of the path meets the same lock.
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(profilePath_, ec);
+  lockPath_ = (ec ? profilePath_ : real.string()) + ".lock";
   fd_ = openLockFile(lockPath_);
   if (fd_ < 0) return; // nowhere to put a lock, so nowhere to save either
   int rc;

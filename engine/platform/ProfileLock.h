@@ -2,7 +2,8 @@
 // Makes one profile belong to one running game. Two games saving one profile each write their own
 // cached values over the other's, so the second game must not open it at all.
 //
-// The claim is an exclusive flock(2) on the sidecar file "<profile>.lock", held for the life of
+// The claim is an exclusive flock(2) on the sidecar file "<profile>.lock" (beside the file the path
+// resolves to, so a symbolic link to a profile meets the same lock), held for the life of
 // this object; the kernel drops it when the process ends however it ends (even by SIGKILL), so a
 // crash never leaves a stale claim behind. The sidecar holds the owner's process id, so a refused
 // game can say who has the profile. The sidecar itself is left in place: removing it would let a
@@ -33,7 +34,7 @@ public:
   pid_t owner() const { return owner_; }
   // InUse: a sentence for the player: which profile, held by which process; "" when held.
   std::string refusal() const;
-  // "<profile>.lock", or "" for ":memory:".
+  // "<real profile path>.lock", or "" for ":memory:".
   const std::string& lockPath() const { return lockPath_; }
 
 private:

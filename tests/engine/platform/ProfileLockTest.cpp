@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 namespace dr {
@@ -28,6 +29,11 @@ TEST(ProfileLock, ASecondClaimIsRefusedAndNamesTheOwner) {
   EXPECT_NE(refusal.find(path), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("in use"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("process " + std::to_string(::getpid())), std::string::npos) << refusal;
+
+  std::ofstream(path) << ""; // the running game has made its profile
+  std::filesystem::create_symlink(path, dir.file("link.db"));
+  EXPECT_EQ(ProfileLock(dir.file("link.db")).state(), ProfileLock::State::InUse);
+  EXPECT_EQ(ProfileLock(dir.file("./profile.db")).state(), ProfileLock::State::InUse);
 
   first = ProfileLock(dir.file("other.db")); // the first claim ends
   EXPECT_TRUE(ProfileLock(path).held());
