@@ -11,7 +11,7 @@ ProfileClaim::ProfileClaim(const std::string& option)
 
 std::string ProfileClaim::refusal() const {
   if (!refused()) return "";
-  return lock_.refusal() + " Close that game first, or play on a throwaway profile with --profile :memory:.";
+  return lock_.refusal() + " Close that game first, or play on a throwaway profile (:memory:).";
 }
 
 bool ProfileClaim::tellIfRefused() const {

@@ -242,7 +242,8 @@ ScenarioResult runScenario(const std::string& scriptText, const std::string& nam
   options.fixedClock = true;
   const bool named = !script.commands.empty() && script.commands.front().name == "profile";
   ProfileClaim claim(named ? script.commands.front().args[0] : ":memory:");
-  if (claim.refused()) return {2, name + ":1: " + claim.refusal()};
+  if (claim.refused())
+    return {2, name + ":" + std::to_string(script.commands.front().line) + ": " + claim.refusal()};
   options.profile = claim.path();
   ExitSaver saver;
   GameSession session(options);
