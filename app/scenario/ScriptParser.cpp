@@ -193,8 +193,15 @@ std::optional<std::string> checkCommand(const ScriptCommand& c, bool first) {
         c.args[0].rfind("ui.", 0) == 0)
       return quoted(c.args[0]) + " cannot be set (store values take store-int, store-float, store-string)";
   }
-  if (c.name == "set" && (c.args[0] == "time.scale" || c.args[0] == "time.fixed"))
+  if (c.name == "set" && (c.args[0] == "time.scale" || c.args[0] == "time.fixed")) {
     if (auto e = checkArgument('f', c.args[1])) return c.args[0] + " " + *e;
+    // A tiny physics step would take forever per frame, a huge scale throws the world apart.
+    const double value = std::strtod(c.args[1].c_str(), nullptr);
+    if (c.args[0] == "time.fixed" && (value < 0.001 || value > 1.0))
+      return "time.fixed takes 0.001 to 1 seconds, not " + quoted(c.args[1]);
+    if (c.args[0] == "time.scale" && (value < 0.0 || value > 100.0))
+      return "time.scale takes 0 to 100, not " + quoted(c.args[1]);
+  }
   if (c.name == "call" && c.args[0].find('.') == std::string::npos)
     return quoted(c.args[0]) + " is not OBJECT/Class.method or Class.method";
   return std::nullopt;

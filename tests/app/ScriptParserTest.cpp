@@ -53,6 +53,8 @@ TEST(ScriptParser, MalformedLinesReportTheirLineNumber) {
       {"touch 10 nan began\n", 1, "touch \"nan\" is not a finite number"},
       {"slider pitchSlider 1e300\n", 1, "slider \"1e300\" is out of range (a float holds up to +-3.4e38)"},
       {"set time.scale inf\n", 1, "time.scale \"inf\" is not a finite number"},
+      {"set time.fixed 1e-30\n", 1, "time.fixed takes 0.001 to 1 seconds, not \"1e-30\""},
+      {"set time.scale -1\n", 1, "time.scale takes 0 to 100, not \"-1\""},
       {"expect store.cash == inf\n", 1, "expect: \"inf\" is not a finite number (quote it to compare text)"},
       // Names that can be checked before anything runs.
       {"key Hyperdrive\n", 1, nullptr},

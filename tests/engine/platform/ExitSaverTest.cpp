@@ -57,6 +57,19 @@ TEST(ExitSaver, AnInterruptedGameSavesItsProfile) {
   EXPECT_EQ(SettingsStore(path).getInt("cash"), 321);
 }
 
+TEST(ExitSaver, ASecondSignalEndsAGameStuckInAFrame) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const auto child = test::runInChild([signal] {
+      ExitSaver saver;
+      std::raise(signal); // asks to leave: the game would finish its frame
+      if (!saver.exitRequested()) return false;
+      std::raise(signal); // the frame never ends: the second one does not wait
+      return false;
+    });
+    EXPECT_EQ(child.signal, signal);
+  }
+}
+
 TEST(ExitSaver, RequestTakesTheSameRoadAsASignal) {
   ExitSaver saver;
   saver.request();
