@@ -70,6 +70,7 @@ std::optional<double> numberIn(const std::string& s) {
 // Argument kinds, one letter each:
 //   f a float            i a 32-bit whole number   u a seed (0 .. 2^32 - 1)
 //   c a frame count      s seconds of game clock   k a key name
+//   p a world coordinate (units; far beyond any track, near enough for the game's arithmetic)
 //   w any word           ? the rest is optional
 std::optional<std::string> checkArgument(char kind, const std::string& arg) {
   if (kind == 'w') return std::nullopt;
@@ -87,6 +88,9 @@ std::optional<std::string> checkArgument(char kind, const std::string& arg) {
   case 'f':
     if (std::fabs(*n) > std::numeric_limits<float>::max())
       return quoted(arg) + " is out of range (a float holds up to +-3.4e38)";
+    break;
+  case 'p':
+    if (std::fabs(*n) > 100000.0) return quoted(arg) + " is outside the world (-100000..100000)";
     break;
   case 'i':
     if (!whole) return quoted(arg) + " is not a whole number";
@@ -125,7 +129,7 @@ const std::map<std::string, Signature>& signatures() {
       {"slider", {"wf"}},       {"tilt", {"f"}},      {"key", {"k"}},        {"key-down", {"k"}},
       {"key-up", {"k"}},        {"touch", {"ffw"}},   {"app-pause", {""}},   {"app-resume", {""}},
       {"now", {"w"}},           {"autopilot", {"w"}}, {"set", {"ww"}},       {"call", {"w?w"}},
-      {"teleport", {"wfff"}},   {"print", {"w"}},     {"dump", {"?w"}},      {"on-failure", {"w"}},
+      {"teleport", {"wppp"}},   {"print", {"w"}},     {"dump", {"?w"}},      {"on-failure", {"w"}},
   };
   return table;
 }

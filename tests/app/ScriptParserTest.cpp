@@ -51,6 +51,7 @@ TEST(ScriptParser, MalformedLinesReportTheirLineNumber) {
        "store-float \"1e39\" is out of range (a float holds up to +-3.4e38)"},
       {"seed -1\n", 1, "seed \"-1\" is not a whole number from 0 to 4294967295"},
       {"touch 10 nan began\n", 1, "touch \"nan\" is not a finite number"},
+      {"teleport bikeParent 2 0 3e38\n", 1, "teleport \"3e38\" is outside the world (-100000..100000)"},
       {"slider pitchSlider 1e300\n", 1, "slider \"1e300\" is out of range (a float holds up to +-3.4e38)"},
       {"set time.scale inf\n", 1, "time.scale \"inf\" is not a finite number"},
       {"set time.fixed 1e-30\n", 1, "time.fixed takes 0.001 to 1 seconds, not \"1e-30\""},
