@@ -85,7 +85,8 @@ int GameSession::leave(ExitSaver& saver, const std::string& dumpPath) {
   // A failed dump still saves: the player's progress matters more than the record of it.
   const bool dumped = dumpPath.empty() || writeStateDump(*this, dumpPath);
   const bool saved = saver.finish(*store_);
-  if (!saved) std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store_->lastError().c_str());
+  if (!saved)
+    std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store_->lastError().c_str());
   if (!dumped || !saved) return 1;
   return saver.signalNumber() ? 128 + saver.signalNumber() : 0;
 }

@@ -61,7 +61,8 @@ Progress progressOf(GameSession& session, int level) {
 
 void progressLine(GameSession& session, int level, int frame) {
   const Progress p = progressOf(session, level);
-  std::fprintf(stderr, "\rlevel %2d  frame %6d  ridden %6.0f m  to go %6.0f m  speed %4.0f km/h  cash %10d  %-14s",
+  std::fprintf(stderr,
+               "\rlevel %2d  frame %6d  ridden %6.0f m  to go %6.0f m  speed %4.0f km/h  cash %10d  %-14s",
                level, frame, p.ridden, p.toGo, p.kmh, session.store().getInt(game::keys::cash), stateName());
   std::fflush(stderr);
 }
@@ -125,7 +126,7 @@ int runHeadlessRace(const AppOptions& options) {
   std::printf("coins         %d\n", game::heavyBikeTurns::coins);
 
   const int exitCode = session.leave(exitSaver, options.dump);
-  const std::string where = store.path() == ":memory:"                       ? "in memory, not kept"
+  const std::string where = store.path() == ":memory:"                           ? "in memory, not kept"
                             : !store.isPersistent() || store.pendingWriteCount() ? "NOT saved (see above)"
                                                                                  : "saved to " + store.path();
   std::printf("profile       %s\n", where.c_str());

@@ -51,7 +51,8 @@ void drawProfileNotice(const std::string& text) {
   const ImVec2 size = ImGui::CalcTextSize(text.c_str(), nullptr, false, screen.x - 2 * margin);
   ImDrawList* draw = ImGui::GetForegroundDrawList();
   draw->AddRectFilled({0.0f, 0.0f}, {screen.x, size.y + 2 * margin}, IM_COL32(140, 20, 20, 230));
-  draw->AddText(nullptr, 0.0f, {margin, margin}, IM_COL32_WHITE, text.c_str(), nullptr, screen.x - 2 * margin);
+  draw->AddText(nullptr, 0.0f, {margin, margin}, IM_COL32_WHITE, text.c_str(), nullptr,
+                screen.x - 2 * margin);
 }
 
 // Mouse and finger positions for the UI: window pixels with the origin at the bottom left.

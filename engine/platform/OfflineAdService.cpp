@@ -8,8 +8,9 @@ void OfflineAdService::note(const std::string& name) {
 }
 
 const std::vector<std::string>& OfflineAdService::requestNames() {
-  static const std::vector<std::string> names = {"initialise", "interstitial", "rewarded", "banner", "hideBanner",
-                                                 "mrec",       "hideMrec",     "appOpen",  "review"};
+  static const std::vector<std::string> names = {"initialise", "interstitial", "rewarded",
+                                                 "banner",     "hideBanner",   "mrec",
+                                                 "hideMrec",   "appOpen",      "review"};
   return names;
 }
 

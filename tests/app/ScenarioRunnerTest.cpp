@@ -69,7 +69,8 @@ TEST(ScenarioRunner, UntilTimesOutAndUnknownThingsFail) {
 
 TEST(ScenarioRunner, AFailureOnAHugeLineIsToldInFewWords) {
   const std::string huge(10'000'000, 'x');
-  for (const std::string& line : {"expect store." + huge + " == 1", "press " + huge, "call " + huge + ".go"}) {
+  for (const std::string& line :
+       {"expect store." + huge + " == 1", "press " + huge, "call " + huge + ".go"}) {
     ScenarioResult r = run(line + "\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_LT(r.message.size(), 600u) << r.message.substr(0, 600);
