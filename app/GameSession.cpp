@@ -7,6 +7,7 @@
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
 #include "game/content/GameSounds.h"
+#include "game/core/ProfileRules.h"
 #include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
 
@@ -24,6 +25,7 @@ GameSession::GameSession(const SessionOptions& options) {
   }
   const std::string path = options.profile.empty() ? SettingsStore::defaultProfilePath() : options.profile;
   store_ = std::make_unique<SettingsStore>(path, *clock_);
+  game::declareProfileRanges(*store_);
 
   // Class-level fields live for the process; a new session starts them afresh.
   game::registerGameClasses(classes_);
@@ -81,11 +83,14 @@ void GameSession::runFrame() {
   runLiveFrame();
 }
 
-bool GameSession::leave(ExitSaver& saver, const std::string& dumpPath) {
-  if (!dumpPath.empty()) writeStateDump(*this, dumpPath);
-  if (saver.finish(*store_)) return true;
-  std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store_->lastError().c_str());
-  return false;
+int GameSession::leave(ExitSaver& saver, const std::string& dumpPath) {
+  // A failed dump still saves: the player's progress matters more than the record of it.
+  const bool dumped = dumpPath.empty() || writeStateDump(*this, dumpPath);
+  const bool saved = saver.finish(*store_);
+  if (!saved)
+    std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store_->lastError().c_str());
+  if (!dumped || !saved) return 1;
+  return saver.signalNumber() ? 128 + saver.signalNumber() : 0;
 }
 
 GameSession::~GameSession() {

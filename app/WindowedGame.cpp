@@ -2,6 +2,8 @@
 
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
+#include "app/ProfileClaim.h"
+#include "app/ScreenshotPath.h"
 #include "app/scenario/StateDump.h"
 #include "engine/backends/GlRenderer.h"
 #include "engine/backends/GlWindow.h"
@@ -20,8 +22,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
 
 namespace dr::app {
 
@@ -33,25 +33,6 @@ bool displayAvailable() {
 
 namespace {
 
-// ~/Pictures when it exists, else the game's data folder.
-std::string screenshotPath() {
-  namespace fs = std::filesystem;
-  const char* home = std::getenv("HOME");
-  fs::path dir = home ? fs::path(home) / "Pictures" : fs::path(".");
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    dir = (data && *data == '/') ? fs::path(data) / "dustriders"
-                                 : fs::path(home ? home : ".") / ".local/share/dustriders";
-    dir /= "screenshots";
-    fs::create_directories(dir, ec);
-  }
-  char name[64];
-  const std::time_t now = std::time(nullptr);
-  std::strftime(name, sizeof name, "dustriders-%Y%m%d-%H%M%S.png", std::localtime(&now));
-  return (dir / name).string();
-}
-
 bool writeScreenshot(Renderer& renderer, const std::string& path) {
   Image image;
   std::string error;
@@ -61,6 +42,17 @@ bool writeScreenshot(Renderer& renderer, const std::string& path) {
   }
   std::printf("dustriders: screenshot %s\n", path.c_str());
   return true;
+}
+
+// A profile that is not being saved says so on screen for the whole run, not only in a terminal.
+void drawProfileNotice(const std::string& text) {
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  const float margin = 10.0f;
+  const ImVec2 size = ImGui::CalcTextSize(text.c_str(), nullptr, false, screen.x - 2 * margin);
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  draw->AddRectFilled({0.0f, 0.0f}, {screen.x, size.y + 2 * margin}, IM_COL32(140, 20, 20, 230));
+  draw->AddText(nullptr, 0.0f, {margin, margin}, IM_COL32_WHITE, text.c_str(), nullptr,
+                screen.x - 2 * margin);
 }
 
 // Mouse and finger positions for the UI: window pixels with the origin at the bottom left.
@@ -91,6 +83,13 @@ void feedUi(UiSystem& ui, const SDL_Event& e, int windowHeight) {
 
 int runWindowed(const AppOptions& options) {
   const bool screenshotMode = !options.screenshot.empty();
+  ProfileClaim claim(options.profile);
+  if (claim.tellIfRefused()) {
+    // Started from a launcher there is no terminal to read: say it on the screen too.
+    if (!screenshotMode && displayAvailable())
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Dust Riders", claim.refusal().c_str(), nullptr);
+    return 2;
+  }
   if (screenshotMode)
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
   else if (!displayAvailable()) {
@@ -121,7 +120,7 @@ int runWindowed(const AppOptions& options) {
   audioLog.setPrinting(true);
   std::unique_ptr<SdlAudioOutput> audio;
   SessionOptions sessionOptions;
-  sessionOptions.profile = options.profile;
+  sessionOptions.profile = claim.path();
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
   session.attachRenderer(*renderer);
@@ -146,7 +145,12 @@ int runWindowed(const AppOptions& options) {
   });
 
   session.autopilot().enabled = options.autopilot;
-  if (options.level > 0) session.store().setInt("levels", options.level);
+  // The command line's level is for this run only: the profile keeps the player's own choice.
+  if (options.level > 0) session.store().setIntForThisRun("levels", options.level);
+  const SettingsStore& store = session.store();
+  const std::string profileNotice = store.path() != ":memory:" && !store.isPersistent()
+                                        ? "Progress is not being saved. " + store.openReport()
+                                        : std::string();
   game::shared::bikeSelection::bikeCount = options.bike;
   const bool hasRace = session.engine().scenes().has("desert");
   const std::string scene = !options.scene.empty() ? options.scene : hasRace ? "desert" : "showcase";
@@ -197,6 +201,7 @@ int runWindowed(const AppOptions& options) {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     drawer.drawToBackground();
+    if (!profileNotice.empty()) drawProfileNotice(profileNotice);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
@@ -220,7 +225,8 @@ int runWindowed(const AppOptions& options) {
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
-  return session.leave(exitSaver, options.dump) ? exitCode : 1;
+  const int leftWith = session.leave(exitSaver, options.dump);
+  return leftWith != 0 ? leftWith : exitCode;
 }
 
 } // namespace dr::app

@@ -4,25 +4,37 @@
 #include "app/WindowedGame.h"
 #include "app/scenario/ScenarioRunner.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace {
 
-int runScript(const std::string& file) {
+int runScript(const std::string& file, const std::string& dumpPath) {
   std::stringstream text;
   if (file == "-") {
     text << std::cin.rdbuf();
   } else {
-    std::ifstream in(file);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+      std::cerr << "dustriders: cannot read script \"" << file << "\": it is a folder\n";
+      return 2;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
-      std::cerr << "dustriders: cannot read script \"" << file << "\"\n";
+      std::cerr << "dustriders: cannot read script \"" << file << "\": " << std::strerror(errno) << "\n";
       return 2;
     }
     text << in.rdbuf();
+    if (in.bad()) {
+      std::cerr << "dustriders: cannot read script \"" << file << "\"\n";
+      return 2;
+    }
   }
-  const dr::app::ScenarioResult result = dr::app::runScenario(text.str(), file, std::cout);
+  const dr::app::ScenarioResult result = dr::app::runScenario(text.str(), file, std::cout, dumpPath);
   if (result.exitCode != 0) std::cerr << result.message << "\n";
   return result.exitCode;
 }
@@ -32,7 +44,7 @@ int runScript(const std::string& file) {
 int main(int argc, char** argv) {
   dr::app::AppOptions options;
   if (auto exitCode = dr::app::parseCommandLine(argc, argv, options)) return *exitCode;
-  if (!options.script.empty()) return runScript(options.script);
+  if (!options.script.empty()) return runScript(options.script, options.dump);
   if (options.headless)
     return options.scene.empty() ? dr::app::runHeadlessRace(options) : dr::app::runGame(options);
   return dr::app::runWindowed(options);

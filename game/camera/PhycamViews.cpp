@@ -266,10 +266,10 @@ void PhycamViews::SlowMotion() {
   }
   // Another slow moment (a barrel, the rival-down shot) is running: nothing starts, nothing is spent.
   if (engine().time().scale() != 1.0f) return;
-  store->setInt(keys::boostTimerUsed, store->getInt(keys::boostTimerUsed) + 1);
+  store->addInt(keys::boostTimerUsed, 1);
   updatedValue = 100.0f / std::max(startedValue, 1.0f) / 100.0f;
   if (timerFG) timerFG->setFillAmount(timerFG->fillAmount() - updatedValue);
-  store->setInt(keys::timers, store->getInt(keys::timers) - 1);
+  store->addInt(keys::timers, -1);
   store->save();
   counter = 9;
   slowDown();

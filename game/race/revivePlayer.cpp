@@ -46,8 +46,8 @@ void revivePlayer::revival() {
   if (shared::endlessmodeGraphics::gameMode != GameMode::Revival) return;
   SettingsStore* store = engine().services().store;
   if (store && store->getInt(keys::helmets) > 0) {
-    store->setInt(keys::helmetUsed, store->getInt(keys::helmetUsed) + 1);
-    store->setInt(keys::helmets, store->getInt(keys::helmets) - 1);
+    store->addInt(keys::helmetUsed, 1);
+    store->addInt(keys::helmets, -1);
     store->save();
     reStartPlayer();
     return;
