@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -55,13 +56,62 @@ const UiLayout& UiSystem::layout() {
 void UiSystem::beginFrame() {
   // Immediate-mode buttons are hit against last frame's record, so route before it is cleared.
   routePointers();
+  if (pointerWentDown_) focus_.hideRing();
+  pointerWentDown_ = false;
+  focus_.beginFrame();
+  navigateByKeys();
   painter_.beginFrame(windowSize_);
 }
 
-void UiSystem::endFrame() { painter_.endFrame(); }
+void UiSystem::endFrame() {
+  paintFocusRing();
+  painter_.endFrame();
+}
+
+bool UiSystem::navigate(UiNavigation input) { return focus_.navigate(layout(), input); }
+
+void UiSystem::navigateByKeys() {
+  const Input* in = engine_.services().input;
+  if (!in) return;
+  const bool shift = in->keyHeld(Key::LeftShift) || in->keyHeld(Key::RightShift);
+  const std::pair<Key, UiNavigation> keys[] = {
+      {Key::Up, UiNavigation::Up},
+      {Key::Down, UiNavigation::Down},
+      {Key::Left, UiNavigation::Left},
+      {Key::Right, UiNavigation::Right},
+      {Key::Tab, shift ? UiNavigation::Previous : UiNavigation::Next},
+      {Key::Escape, UiNavigation::Back},
+  };
+  for (const auto& [key, input] : keys)
+    if (in->keyWentDown(key)) navigate(input);
+  // Enter and Space (gamepad A) together are one press.
+  if (in->keyWentDown(Key::Enter) || in->keyWentDown(Key::Space)) navigate(UiNavigation::Press);
+}
+
+void UiSystem::paintFocusRing() {
+  if (!focus_.ringShown()) return;
+  const UiLayout& l = layout();
+  focus_.refresh(l);
+  if (!focus_.ringShown()) return;
+  const UiLayoutEntry* e = l.entryFor(*focus_.focused());
+  if (!e) return;
+  // A light band with a dark edge outside it, so that it reads on any face and any backdrop.
+  const auto band = [this](const ScreenRect& r, float width, Vec4 colour) {
+    painter_.texture({r.x - width, r.y - width, r.width + 2 * width, width}, 0, colour);
+    painter_.texture({r.x - width, r.y + r.height, r.width + 2 * width, width}, 0, colour);
+    painter_.texture({r.x - width, r.y, width, r.height}, 0, colour);
+    painter_.texture({r.x + r.width, r.y, width, r.height}, 0, colour);
+  };
+  const float s = e->scale;
+  const ScreenRect inner{e->rect.x - 4 * s, e->rect.y - 4 * s, e->rect.width + 8 * s, e->rect.height + 8 * s};
+  band(inner, 5 * s, palette::kCream);
+  const ScreenRect outer{inner.x - 5 * s, inner.y - 5 * s, inner.width + 10 * s, inner.height + 10 * s};
+  band(outer, 3 * s, palette::kDarkBrown);
+}
 
 void UiSystem::sceneUnloading() {
   router_.releaseAll();
+  focus_.clear();
   const std::vector<SceneObject*> held = std::move(scriptHeld_);
   scriptHeld_.clear();
   for (SceneObject* o : held)
@@ -71,6 +121,7 @@ void UiSystem::sceneUnloading() {
 
 void UiSystem::objectDestroyed(SceneObject& object) {
   router_.forget(object);
+  focus_.forget(object);
   scriptHeld_.erase(std::remove(scriptHeld_.begin(), scriptHeld_.end(), &object), scriptHeld_.end());
   canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                  [&](const Canvas* c) { return &c->object() == &object; }),
