@@ -65,7 +65,28 @@ void UiSystem::beginFrame() {
 
 void UiSystem::endFrame() {
   paintFocusRing();
+  paintToast();
   painter_.endFrame();
+}
+
+void UiSystem::showToast(std::string text, float seconds) {
+  toast_ = std::move(text);
+  toastUntil_ = engine_.time().realTime() + seconds;
+}
+
+std::string UiSystem::toast() const { return engine_.time().realTime() < toastUntil_ ? toast_ : std::string(); }
+
+void UiSystem::paintToast() {
+  const std::string text = toast();
+  if (text.empty()) return;
+  // Sized to the window's height, like the canvases at their reference of 720 lines.
+  const float s = windowSize_.y / 720.0f;
+  const ScreenRect box{windowSize_.x * 0.5f - 300 * s, windowSize_.y - 130 * s, 600 * s, 64 * s};
+  painter_.texture(box, 0, {0.08f, 0.04f, 0.02f, 0.85f});
+  TextStyle style;
+  style.size = 34 * s;
+  style.outlineWidth = 2 * s;
+  painter_.label(box, text, style);
 }
 
 bool UiSystem::navigate(UiNavigation input) { return focus_.navigate(layout(), input); }

@@ -102,6 +102,11 @@ public:
   // One line per laid-out element with a UI part, back to front: "path kind x,y wxh [text]".
   std::string describe();
 
+  // A short message at the bottom of the screen for `seconds` of real time, over everything; a new
+  // one replaces it. toast() is the message showing now, "" when none.
+  void showToast(std::string text, float seconds);
+  std::string toast() const;
+
   // Keyboard and gamepad focus: the focused button, its scope, whether the ring shows, and whether
   // the back key pressed a scope's back button this frame.
   const UiFocus& focus() const { return focus_; }
@@ -125,6 +130,7 @@ private:
   template <class T> T* control(std::string_view name, std::string_view what, UiActionResult& why) const;
   void navigateByKeys();
   void paintFocusRing();
+  void paintToast();
   std::vector<SceneObject*> named(std::string_view name) const;
 
   Engine& engine_;
@@ -137,6 +143,8 @@ private:
   std::vector<SceneObject*> scriptHeld_; // buttons held by press()
   UiFocus focus_;
   bool pointerWentDown_ = false; // since the last frame began: the focus ring hides
+  std::string toast_;
+  double toastUntil_ = 0.0; // real time
 };
 
 } // namespace dr

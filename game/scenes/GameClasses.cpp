@@ -9,6 +9,7 @@
 #include "game/core/NewSoundsManager.h"
 #include "game/core/RaceState.h"
 #include "game/core/UIObjectHandling.h"
+#include "game/menu/MainMenuScript.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
@@ -57,7 +58,10 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<shared::bikeSelection>();
   registry.add<shared::splash>();
   registry.add<shared::gangsters>();
-  registry.add<shared::MainMenuScript>();
+  registry.add<shared::AdMediation>();
+  registry.add<MainMenuScript>();
+  registry.add<shared::storeBtnHandlers>();
+  registry.add<shared::menuBike2>();
 }
 
 } // namespace dr::game

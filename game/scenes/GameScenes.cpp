@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/scenes/DesertScene.h"
 #include "game/scenes/LevelMapPlaceholderScene.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShowcaseScene.h"
 
 namespace dr::game {
@@ -10,6 +11,7 @@ namespace dr::game {
 void registerGameScenes(Engine& engine) {
   engine.scenes().add("showcase", &buildShowcaseScene);
   engine.scenes().add(kDesertScene, &buildDesertScene);
+  engine.scenes().add(kMainMenuScene, &buildMainMenuScene);
   engine.scenes().add(kLevelMapScene, &buildLevelMapPlaceholderScene);
 }
 
