@@ -15,24 +15,9 @@
 #include "game/content/Visuals.h"
 #include "game/player/RiderController.h"
 
-#include <array>
-
 namespace dr::game {
 
 namespace {
-
-constexpr std::array<Vec4, kShirtCount> kShirtColours{{
-    {0.85f, 0.15f, 0.12f, 1},
-    {0.15f, 0.35f, 0.80f, 1},
-    {0.20f, 0.60f, 0.25f, 1},
-    {0.90f, 0.75f, 0.10f, 1},
-    {0.10f, 0.10f, 0.12f, 1},
-    {0.95f, 0.95f, 0.95f, 1},
-    {0.55f, 0.20f, 0.65f, 1},
-    {0.95f, 0.45f, 0.10f, 1},
-    {0.10f, 0.65f, 0.70f, 1},
-    {0.55f, 0.35f, 0.20f, 1},
-}};
 
 RenderAssets* assetsOf(Engine& e) {
   RenderAssets* a = e.services().renderAssets;
@@ -44,7 +29,7 @@ MaterialId dressMaterial(RenderAssets& assets, const std::string& name) {
     Material m;
     for (int n = 1; n <= kShirtCount; ++n)
       if (name == "shirt" + std::to_string(n)) {
-        const Vec4 body = kShirtColours[static_cast<std::size_t>(n - 1)];
+        const Vec4 body = shirtColour(n);
         m.texture = assets.texture(name, [body, n] {
           return TextureMaker::numberedShirt(64, body, {0.9f, 0.9f, 0.9f, 1}, {0.05f, 0.05f, 0.05f, 1},
                                              n % 10);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/scenes/DesertScene.h"
-#include "game/scenes/LevelMapPlaceholderScene.h"
+#include "game/scenes/GarageScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/ShowcaseScene.h"
 
@@ -12,7 +12,7 @@ void registerGameScenes(Engine& engine) {
   engine.scenes().add("showcase", &buildShowcaseScene);
   engine.scenes().add(kDesertScene, &buildDesertScene);
   engine.scenes().add(kMainMenuScene, &buildMainMenuScene);
-  engine.scenes().add(kLevelMapScene, &buildLevelMapPlaceholderScene);
+  engine.scenes().add(kGarageScene, &buildGarageScene);
 }
 
 } // namespace dr::game

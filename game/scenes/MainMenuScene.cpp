@@ -8,8 +8,6 @@
 #include "engine/render/SceneCamera.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/ui/UiFocusScope.h"
-#include "game/ads/AdShowInterstitial.h"
-#include "game/ads/SideBannerAds.h"
 #include "game/content/ShowcaseClips.h"
 #include "game/content/Visuals.h"
 #include "game/core/ProfileKeys.h"
@@ -342,23 +340,6 @@ void buildExitAndLoading(MenuUi& ui) {
   m.progressPanel = &loading.object();
 }
 
-void buildAds(Engine& engine, SceneObject& root) {
-  SceneObject& o = engine.createObject("AdsManager");
-  AdShowInterstitial& ads = o.add<AdShowInterstitial>();
-  o.add<SideBannerAds>();
-  Canvas& notices = UiFactory::canvas(engine, "adsUI", 10);
-  for (const char* name : {"adShowPanel", "adShowPanelopen"}) {
-    UiPanel& p = UiFactory::panel(notices.object(), name, UiPlacement::stretch());
-    p.setColour({0, 0, 0, 0.8f});
-    p.object().add<UiFocusScope>();
-    text(p.object(), std::string(name) + "Text", UiPlacement::at(anchor::kCentre, {0, 0}, {700, 80}),
-         "AN AD IS ON ITS WAY", 48, look::kGold);
-    p.object().setActive(false);
-    (std::string(name) == "adShowPanel" ? ads.adShowPanel : ads.adShowPanelopen) = &p.object();
-  }
-  (void)root;
-}
-
 } // namespace
 
 void buildMainMenuScene(Engine& engine) {
@@ -394,7 +375,7 @@ void buildMainMenuScene(Engine& engine) {
   buildRewardPanels(ui);
   buildSettings(ui);
   buildExitAndLoading(ui);
-  buildAds(engine, *ui.root);
+  look::adPlacements(engine);
 }
 
 } // namespace dr::game

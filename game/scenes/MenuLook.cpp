@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UiFocusScope.h"
+#include "game/ads/AdShowInterstitial.h"
+#include "game/ads/SideBannerAds.h"
 
 namespace dr::game::look {
 
@@ -49,5 +51,21 @@ SceneObject& popup(SceneObject& canvas, const std::string& name, Vec2 size, cons
 }
 
 SceneObject& windowOf(SceneObject& popup) { return *popup.child("frame"); }
+
+void adPlacements(Engine& engine) {
+  SceneObject& o = engine.createObject("AdsManager");
+  AdShowInterstitial& ads = o.add<AdShowInterstitial>();
+  o.add<SideBannerAds>();
+  Canvas& notices = UiFactory::canvas(engine, "adsUI", 10);
+  for (const char* name : {"adShowPanel", "adShowPanelopen"}) {
+    UiPanel& p = UiFactory::panel(notices.object(), name, UiPlacement::stretch());
+    p.setColour({0, 0, 0, 0.8f});
+    p.object().add<UiFocusScope>();
+    text(p.object(), std::string(name) + "Text", UiPlacement::at(anchor::kCentre, {0, 0}, {700, 80}),
+         "AN AD IS ON ITS WAY", 48, kGold);
+    p.object().setActive(false);
+    (std::string(name) == "adShowPanel" ? ads.adShowPanel : ads.adShowPanelopen) = &p.object();
+  }
+}
 
 } // namespace dr::game::look

@@ -35,4 +35,8 @@ SceneObject& popup(SceneObject& canvas, const std::string& name, Vec2 size, cons
                    const std::string& first, const std::string& back, Vec2 offset = {0, 0});
 SceneObject& windowOf(SceneObject& popup);
 
+// The scene's ad placements: "AdsManager" with the interstitial and medium-rectangle components, and
+// their notice panels on a canvas of their own above the menus.
+void adPlacements(Engine& engine);
+
 } // namespace dr::game::look
