@@ -91,7 +91,11 @@ void UiFocus::refresh(const UiLayout& layout) {
   }
   const std::vector<const UiLayoutEntry*> buttons = candidates(layout, *scope);
   if (scope->object != scope_) {
+    if (scope_ && focused_) lastInScope_[scope_] = focused_;
     scope_ = scope->object;
+    const auto it = lastInScope_.find(scope_);
+    for (const UiLayoutEntry* e : buttons)
+      if (it != lastInScope_.end() && e->object == it->second) return focus(e);
     focus(firstOf(buttons, *scope));
     return;
   }
@@ -172,9 +176,12 @@ bool UiFocus::navigate(const UiLayout& layout, UiNavigation input) {
 void UiFocus::forget(const SceneObject& object) {
   if (focused_ == &object) focused_ = nullptr;
   if (scope_ == &object) scope_ = nullptr;
+  lastInScope_.erase(&object);
+  std::erase_if(lastInScope_, [&](const auto& entry) { return entry.second == &object; });
 }
 
 void UiFocus::clear() {
+  lastInScope_.clear();
   scope_ = focused_ = nullptr;
   ringShown_ = backTaken_ = false;
 }

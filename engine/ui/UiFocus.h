@@ -11,11 +11,13 @@
 //
 // Arrows move to the nearest usable button whose centre lies that way (distance along the way plus
 // twice the distance across it), and stay put at an edge; Tab and Shift+Tab step through the
-// buttons in drawing order and wrap. When the scope changes the focus goes to its first button; when
-// the focused button stops taking input it moves to the nearest one left in the scope.
+// buttons in drawing order and wrap. When a scope comes up the focus goes to its first button, or,
+// for a scope that held it before (the menu under a closed pop-up), back to where it was; when the
+// focused button stops taking input it moves to the nearest one left in the scope.
 
 #include "engine/ui/ScreenRect.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace dr {
@@ -61,6 +63,7 @@ private:
   ScreenRect lastRect_; // where the focused button was, to find the nearest when it goes
   bool ringShown_ = false;
   bool backTaken_ = false;
+  std::unordered_map<const SceneObject*, SceneObject*> lastInScope_; // scope -> its last focused button
 };
 
 } // namespace dr

@@ -23,7 +23,8 @@ void MarkerPulse::onFrame() {
     return;
   }
   const double t = engine().time().realTime() - since_;
-  const float swell = 1.0f + kSwell * 0.5f * (1.0f - static_cast<float>(std::cos(t * kPerSecond * 6.283185307)));
+  const float swell =
+      1.0f + kSwell * 0.5f * (1.0f - static_cast<float>(std::cos(t * kPerSecond * 6.283185307)));
   r->setSize(size_ * swell);
 }
 

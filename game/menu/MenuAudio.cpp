@@ -25,13 +25,10 @@ void playEffect(Engine& engine, SoundEmitter* source, const std::string& clip) {
 void followMusicSetting(Engine& engine, SoundEmitter* music) {
   if (!music) return;
   AudioSource& s = music->source();
-  if (musicOff(engine)) {
-    s.pause();
-  } else if (s.isPaused()) {
-    s.resume();
-  } else if (!s.isPlaying()) {
-    s.play();
-  }
+  if (musicOff(engine)) return s.pause();
+  // A source paused before it ever played has nothing to resume.
+  if (s.isPaused()) s.resume();
+  if (!s.isPlaying()) s.play();
 }
 
 void setListenerVolume(Engine& engine, float volume) {

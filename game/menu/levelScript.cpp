@@ -20,12 +20,14 @@ namespace dr::game {
 namespace {
 
 SceneObject* at(const std::vector<SceneObject*>& list, int level) {
-  return level >= 1 && level <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(level - 1)] : nullptr;
+  return level >= 1 && level <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(level - 1)]
+                                                              : nullptr;
 }
 
 const std::string& textAt(const std::vector<std::string>& list, int level) {
   static const std::string kNone;
-  return level >= 1 && level <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(level - 1)] : kNone;
+  return level >= 1 && level <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(level - 1)]
+                                                              : kNone;
 }
 
 } // namespace

@@ -26,10 +26,8 @@ void menuBike2::onFrame() {
   if (soundOff(engine())) {
     if (s.isPlaying()) s.pause();
   } else if (!s.isPlaying()) {
-    if (s.isPaused())
-      s.resume();
-    else
-      s.play();
+    if (s.isPaused()) s.resume();
+    if (!s.isPlaying()) s.play();
   }
 }
 

@@ -29,7 +29,8 @@ void storeBtnHandlers::inspect(Inspector& in) {
   DR_OPERATION(in, previousBike);
   DR_OPERATION(in, bikeClicked);
   DR_OPERATION(in, shirtClicked);
-  in.operation("changeStoreOptionsFtn", [this](const std::string& n) { changeStoreOptionsFtn(std::stoi(n)); });
+  in.operation("changeStoreOptionsFtn",
+               [this](const std::string& n) { changeStoreOptionsFtn(std::stoi(n)); });
   DR_OPERATION(in, nextBtnFtn);
   in.operation("SwitchCharacteristic", [this](const std::string& n) { SwitchCharacteristic(std::stoi(n)); });
   DR_OPERATION(in, NextPlayerCharacteristic);
@@ -88,8 +89,8 @@ void storeBtnHandlers::dressCode() {
 }
 
 void storeBtnHandlers::PanelsOff() {
-  for (SceneObject* p : {heavybikeColorPanel, harleybikeColorPanel, shirtPanel, batPanel, batSpecs, pistolPanel,
-                         weaponSpecs})
+  for (SceneObject* p :
+       {heavybikeColorPanel, harleybikeColorPanel, shirtPanel, batPanel, batSpecs, pistolPanel, weaponSpecs})
     show(p, false);
   show(bikeSpecs, true);
   outlineOnly(-1);
@@ -214,7 +215,8 @@ void storeBtnHandlers::SwitchCharacteristic(int n) {
   case 2:
     show(bikePanel, true);
     show(shirtPanel, true);
-    hide({heavybikeColorPanel, harleybikeColorPanel, batPanel, batSpecs, pistolPanel, weaponSpecs, bikeSpecs});
+    hide(
+        {heavybikeColorPanel, harleybikeColorPanel, batPanel, batSpecs, pistolPanel, weaponSpecs, bikeSpecs});
     outlineOnly(1);
     break;
   case 3:
@@ -288,7 +290,8 @@ void storeBtnHandlers::BackKey() {
   }
   if (weaponhandler) {
     weaponHandler& shop = *weaponhandler;
-    const int kinds = int(shop.purchasingCostume) + int(shop.axePanelPurchasing) + int(shop.gunPanelPurchasing);
+    const int kinds =
+        int(shop.purchasingCostume) + int(shop.axePanelPurchasing) + int(shop.gunPanelPurchasing);
     if (kinds > 1) return;
     if (kinds == 1) {
       if (shop.purchasingCostume) return shop.cancelBikeCostume();

@@ -134,8 +134,10 @@ TEST(UiFocus, TheTopmostScopeHoldsTheFocusAndGivesItBack) {
   s.key(Key::Down);
   EXPECT_EQ(s.focused(), "yes") << "buttons under the pop-up are out of reach";
   s.ui.findElement("popup")->setActive(false);
-  s.key(Key::Right);
-  EXPECT_EQ(s.focused(), "b") << "back on the canvas scope, from its first button";
+  s.engine.runFrame();
+  EXPECT_EQ(s.focused(), "b") << "back on the canvas scope, where it was";
+  s.key(Key::Down);
+  EXPECT_EQ(s.focused(), "d");
 }
 
 TEST(UiFocus, AScopeWithoutUsableButtonsBlocksWhatIsBelow) {
