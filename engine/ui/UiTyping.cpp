@@ -38,7 +38,7 @@ void UiTyping::type(std::string text, float seconds, std::function<void()> done)
   target_ = std::move(text);
   characters_ = characterCount(target_);
   seconds_ = seconds;
-  elapsed_ = 0.0f;
+  elapsed_ = 0.0;
   done_ = std::move(done);
   typing_ = true;
   show(0);
@@ -57,9 +57,10 @@ void UiTyping::show(std::size_t characters) {
 void UiTyping::onFrame() {
   if (!typing_) return;
   elapsed_ += engine().time().delta();
-  const float share = seconds_ > 0.0f ? std::min(1.0f, elapsed_ / seconds_) : 1.0f;
-  show(static_cast<std::size_t>(std::floor(share * static_cast<float>(characters_))));
-  if (share < 1.0f) return;
+  // Frames of 1/60 s add up to a hair under a whole second; a microsecond short counts as done.
+  const double share = seconds_ > 0.0f && elapsed_ < seconds_ - 1e-6 ? elapsed_ / seconds_ : 1.0;
+  show(static_cast<std::size_t>(std::floor(share * static_cast<double>(characters_))));
+  if (share < 1.0) return;
   typing_ = false;
   const std::function<void()> done = std::move(done_);
   done_ = nullptr;

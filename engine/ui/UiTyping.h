@@ -29,7 +29,7 @@ private:
   std::string target_;
   std::size_t characters_ = 0; // in target_
   float seconds_ = 1.0f;
-  float elapsed_ = 0.0f;
+  double elapsed_ = 0.0;
   bool typing_ = false;
   std::function<void()> done_;
 };

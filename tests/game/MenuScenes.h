@@ -90,6 +90,11 @@ public:
   // A player's tap: refused (false) when the button is not usable.
   bool press(const std::string& name) { return ui->click(name).ok; }
   bool visible(const std::string& name) const { return ui->isVisible(name); }
+  // A scene object (3D or UI) that is active in the hierarchy.
+  bool active(const std::string& name) const {
+    const SceneObject* o = engine.findIncludingInactive(name);
+    return o && o->activeInHierarchy();
+  }
   std::string text(const std::string& name) const { return ui->textOf(name).value_or("<none>"); }
   std::string focused() const {
     const SceneObject* f = ui->focus().focused();
