@@ -98,7 +98,9 @@ TEST(LevelMap, TheRingsOfTheMarkersSayDoneOrNext) {
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->child("Ring")->activeSelf(), c.ring) << c.level;
     EXPECT_EQ(marker->child("Lock")->activeSelf(), !c.ring) << c.level;
-    if (c.ring) EXPECT_EQ(marker->child("Ring")->get<UiImage>()->colour(), c.colour) << c.level;
+    if (c.ring) {
+      EXPECT_EQ(marker->child("Ring")->get<UiImage>()->colour(), c.colour) << c.level;
+    }
   }
 }
 
