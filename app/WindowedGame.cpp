@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
+#include "app/VirtualPad.h"
 #include "app/scenario/StateDump.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/input/SdlInputSource.h"
@@ -131,6 +132,12 @@ int runWindowed(const AppOptions& options) {
     session.setAudioOutput(*audio);
   }
   SdlInputSource input(session.input(), settings.width, settings.height);
+  // Gamepads come as SDL game controllers; a scripted one stands in for a real one in tests.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "dustriders: no gamepads: %s\n", SDL_GetError());
+  std::unique_ptr<VirtualPad> pad;
+  if (const char* script = std::getenv("DUSTRIDERS_PAD_SCRIPT"); script && *script)
+    pad = VirtualPad::fromScript(script);
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -148,8 +155,14 @@ int runWindowed(const AppOptions& options) {
   session.autopilot().enabled = options.autopilot;
   if (options.level > 0) session.store().setInt("levels", options.level);
   game::shared::bikeSelection::bikeCount = options.bike;
+  // The game opens on its main menu; a race asked for (a level, the autopilot) starts at once.
   const bool hasRace = session.engine().scenes().has("desert");
-  const std::string scene = !options.scene.empty() ? options.scene : hasRace ? "desert" : "showcase";
+  const bool raceAsked = options.autopilot || options.level > 0;
+  const std::string scene = !options.scene.empty()                       ? options.scene
+                            : hasRace && raceAsked                       ? "desert"
+                            : session.engine().scenes().has("mainMenu3") ? "mainMenu3"
+                            : hasRace                                    ? "desert"
+                                                                         : "showcase";
   if (!session.engine().loadScene(scene)) {
     std::fprintf(stderr, "dustriders: no scene named \"%s\"\n", scene.c_str());
     return 2;
@@ -165,6 +178,7 @@ int runWindowed(const AppOptions& options) {
     SDL_GetWindowSize(window->window(), &w, &h);
     window->drawableSize(dw, dh);
     session.beginInputFrame();
+    if (pad) pad->update(frame);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       ImGui_ImplSDL2_ProcessEvent(&e);
@@ -186,7 +200,7 @@ int runWindowed(const AppOptions& options) {
         if (back && paused) session.engine().sendAppPause(paused = false);
       }
     }
-    if (exitSaver.exitRequested()) running = false;
+    if (exitSaver.exitRequested() || session.engine().quitRequested()) running = false;
     input.setWindowSize(w, h);
     session.ui().setWindowSize({float(w), float(h)});
     session.renderSystem()->setScreenSize(dw, dh);
