@@ -183,7 +183,7 @@ void UiFocus::forget(const SceneObject& object) {
 void UiFocus::clear() {
   lastInScope_.clear();
   scope_ = focused_ = nullptr;
-  ringShown_ = backTaken_ = false;
+  backTaken_ = false;
 }
 
 } // namespace dr

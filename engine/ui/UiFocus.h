@@ -41,13 +41,16 @@ public:
   // The scope object holding the focus, or null.
   SceneObject* scope() const { return scope_; }
   bool ringShown() const { return ringShown_ && focused_; }
+  // The ring is to show wherever the focus lands (before the next refresh has found it).
+  bool ringWanted() const { return ringShown_; }
   void hideRing() { ringShown_ = false; }
 
   // Whether the back key pressed a scope's back button this frame (the game then leaves it alone).
   bool backTaken() const { return backTaken_; }
   void beginFrame() { backTaken_ = false; }
 
-  // An object is going away, or every object is.
+  // An object is going away, or every object is (a scene load); the ring stays shown across a scene
+  // load, so a keyboard or gamepad player sees the focus in the next scene at once.
   void forget(const SceneObject& object);
   void clear();
 

@@ -110,7 +110,7 @@ void UiSystem::navigateByKeys() {
 }
 
 void UiSystem::paintFocusRing() {
-  if (!focus_.ringShown()) return;
+  if (!focus_.ringWanted()) return;
   const UiLayout& l = layout();
   focus_.refresh(l);
   if (!focus_.ringShown()) return;

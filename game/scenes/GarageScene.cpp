@@ -436,7 +436,7 @@ void buildPurchaseRow(Ui& ui) {
 void buildLevelMap(Ui& ui, Engine& engine) {
   storeBtnHandlers& s = *ui.store;
   UiPanel& panel = UiFactory::panel(*ui.root, "levelselection", UiPlacement::stretch(0, 96, 0, 0));
-  panel.setColour({0.12f, 0.06f, 0.03f, 0.9f});
+  panel.setColour({0.12f, 0.06f, 0.03f, 0.985f});
   panel.look().cornerRadius = 0.0f;
   SceneObject& map = panel.object();
   UiFocusScope& scope = map.add<UiFocusScope>();

@@ -100,15 +100,15 @@ struct MenuUi {
   MainMenuScript* menu = nullptr;
 };
 
-// A plate with a coin or ticket mark, a number and a "+" that opens its shop.
+// A plate `width` wide with a coin or ticket mark, a number and a "+" that opens its shop.
 UiText& balance(SceneObject& root, const char* plateName, const char* textName, const char* plusName, float x,
-                Vec4 mark) {
+                float width, Vec4 mark) {
   SceneObject& p =
-      look::plate(root, plateName, UiPlacement::at(anchor::kTopRight, {x, 22}, {230, 66})).object();
+      look::plate(root, plateName, UiPlacement::at(anchor::kTopRight, {x, 22}, {width, 66})).object();
   UiImage& icon = UiFactory::image(p, std::string(plateName) + "Icon",
                                    UiPlacement::at(anchor::kMiddleLeft, {14, 0}, {40, 40}), mark);
   icon.setShape(ImageShape::Disc);
-  UiText& t = text(p, textName, UiPlacement::at(anchor::kMiddleLeft, {64, 0}, {110, 56}), "0", 38);
+  UiText& t = text(p, textName, UiPlacement::at(anchor::kMiddleLeft, {64, 0}, {width - 130, 56}), "0", 38);
   t.setAlign(TextAlign::MiddleLeft);
   button(p, plusName, UiPlacement::at(anchor::kMiddleRight, {-8, 0}, {50, 50}), "+", look::kGreen, 40);
   return t;
@@ -366,8 +366,8 @@ void buildMainMenuScene(Engine& engine) {
        "DESERT COMBAT RACING", 30, palette::kCream)
       .setAlign(TextAlign::MiddleLeft);
   MainMenuScript* s = ui.menu;
-  ui.menu->cashText = &balance(*ui.root, "cashPlate", "cashText", "cashBtn", -272, look::kGold);
-  ui.menu->NoofTickets = &balance(*ui.root, "ticketPlate", "NoofTickets", "ticketBtn", -24, look::kBlue);
+  ui.menu->cashText = &balance(*ui.root, "cashPlate", "cashText", "cashBtn", -236, 280, look::kGold);
+  ui.menu->NoofTickets = &balance(*ui.root, "ticketPlate", "NoofTickets", "ticketBtn", -24, 196, look::kBlue);
   ui.root->child("cashPlate/cashBtn")->get<UiButton>()->whenClicked([s] { s->CashPanelBtn(); });
   ui.root->child("ticketPlate/ticketBtn")->get<UiButton>()->whenClicked([s] { s->ticketStoreFtn(); });
 

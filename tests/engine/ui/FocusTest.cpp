@@ -194,6 +194,20 @@ TEST(UiFocus, APointerGoingDownHidesTheRing) {
   EXPECT_TRUE(s.log.empty()) << "the first key after a tap shows the ring again";
 }
 
+TEST(UiFocus, TheRingStaysShownIntoTheNextScene) {
+  FocusScene s;
+  s.engine.scenes().add("next", [](Engine& e) {
+    Canvas& c = UiFactory::canvas(e, "menu");
+    c.object().add<UiFocusScope>("go");
+    UiFactory::button(c.object(), "go", UiPlacement::at(anchor::kCentre, {0, 0}, {200, 80}), "GO");
+  });
+  s.key(Key::Down);
+  s.engine.loadScene("next");
+  s.engine.runFrame();
+  EXPECT_TRUE(s.ui.focus().ringShown());
+  EXPECT_EQ(s.focused(), "go");
+}
+
 TEST(UiFocus, WithoutAScopeKeysLeaveTheUiAlone) {
   UiScene s;
   Input input;
