@@ -102,43 +102,27 @@ void storeBtnHandlers::PanelsOff() {
   show(harleyBike, harley);
 }
 
-void storeBtnHandlers::nextBike() {
+void storeBtnHandlers::showBike(int which) {
   if (bundlePanelActive) return;
-  if (bike == 0) {
-    shared::bikeSelection::bikeCount = 2;
-    bike = 1;
-    show(arrowRight, false);
-    show(arrowLeft, true);
-    show(harleyBikeSpecs, true);
-    show(harleyBike, true);
-    show(heavyBikeSpecs, false);
-    show(heavyBike, false);
+  if (bike != which) {
+    const bool harley = which == 1;
+    shared::bikeSelection::bikeCount = harley ? 2 : 1;
+    bike = which;
+    arrowsByBike();
+    show(harleyBikeSpecs, harley);
+    show(harleyBike, harley);
+    show(heavyBikeSpecs, !harley);
+    show(heavyBike, !harley);
     PanelsOff();
     outlineOnly(-1);
-    if (camera) camera->cameraSwitchFtn(1);
+    if (camera) camera->cameraSwitchFtn(which);
   }
   dressCode();
   if (weaponhandler) weaponhandler->resettingBars();
 }
 
-void storeBtnHandlers::previousBike() {
-  if (bundlePanelActive) return;
-  if (bike == 1) {
-    shared::bikeSelection::bikeCount = 1;
-    bike = 0;
-    show(arrowLeft, false);
-    show(arrowRight, true);
-    show(heavyBikeSpecs, true);
-    show(heavyBike, true);
-    show(harleyBikeSpecs, false);
-    show(harleyBike, false);
-    PanelsOff();
-    outlineOnly(-1);
-    if (camera) camera->cameraSwitchFtn(0);
-  }
-  dressCode();
-  if (weaponhandler) weaponhandler->resettingBars();
-}
+void storeBtnHandlers::nextBike() { showBike(1); }
+void storeBtnHandlers::previousBike() { showBike(0); }
 
 // --- Tabs ---
 

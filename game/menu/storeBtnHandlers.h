@@ -54,8 +54,8 @@ public:
   SceneObject* previousItem = nullptr;
   SceneObject* buyNowBtn = nullptr;
   SceneObject* closePurchaseBtn = nullptr;
-  SceneObject* bgMusic = nullptr;        // carries the garage music's SoundEmitter
-  SoundEmitter* audioSource = nullptr;   // own source for the click and the spray
+  SceneObject* bgMusic = nullptr;      // carries the garage music's SoundEmitter
+  SoundEmitter* audioSource = nullptr; // own source for the click and the spray
   std::string clickSound = "click";
   std::string spraySound = "wind";
   weaponHandler* weaponhandler = nullptr;
@@ -103,6 +103,8 @@ protected:
   void onAppPause(bool paused) override;
 
 private:
+  // The heavy bike (0) or the Harley (1) on the stand, dressed, its colours highlighted.
+  void showBike(int which);
   void arrowsByBike();
   void outlineOnly(int index); // -1: all off
   void closeMap();

@@ -172,60 +172,38 @@ void weaponHandler::resetDressPanlePrice() {
 
 // --- Colours and shirts ---
 
-void weaponHandler::bikeClicked(const std::string& argument) {
+void weaponHandler::outfitClicked(const std::string& argument, bool shirt) {
   if (insufficientPanelActive) return;
   const std::string price = shop::argumentPrice(argument);
   const std::string name = shop::argumentName(argument);
+  std::string& pendingPrice = shirt ? Pending::lastSelectedValue : Pending::lastSelectedBike;
+  std::string& pendingName = shirt ? Pending::lastSelectedValueName : Pending::lastSelectedBikeName;
   selectedObjectName = name;
   if (dressPlayer) {
-    dressPlayer->currentBikeColor = name;
+    (shirt ? dressPlayer->currentShirt : dressPlayer->currentBikeColor) = name;
     dressPlayer->dressCode();
   }
   if (owned(engine(), name)) {
-    Pending::lastSelectedBike.clear();
-    Pending::lastSelectedBikeName.clear();
+    pendingPrice.clear();
+    pendingName.clear();
     if (priceText) priceText->setText("");
     if (SettingsStore* s = storeOf(engine())) {
-      s->setString(keys::bikeColor, name);
+      s->setString(shirt ? keys::shirtColor : keys::bikeColor, name);
       s->save();
     }
     hidePurchase();
-    show(shirtImage, true);
+    if (!shirt) show(shirtImage, true);
   } else {
-    Pending::lastSelectedBike = price;
-    Pending::lastSelectedBikeName = name;
+    pendingPrice = price;
+    pendingName = name;
     purchasingCostume = true;
     offerPreview(price);
   }
-  highlight(colourBar(), name);
+  highlight(shirt ? bikerBarImage : colourBar(), name);
 }
 
-void weaponHandler::shirt2Clicked(const std::string& argument) {
-  if (insufficientPanelActive) return;
-  const std::string price = shop::argumentPrice(argument);
-  const std::string name = shop::argumentName(argument);
-  selectedObjectName = name;
-  if (dressPlayer) {
-    dressPlayer->currentShirt = name;
-    dressPlayer->dressCode();
-  }
-  if (owned(engine(), name)) {
-    Pending::lastSelectedValue.clear();
-    Pending::lastSelectedValueName.clear();
-    if (priceText) priceText->setText("");
-    if (SettingsStore* s = storeOf(engine())) {
-      s->setString(keys::shirtColor, name);
-      s->save();
-    }
-    hidePurchase();
-  } else {
-    Pending::lastSelectedValue = price;
-    Pending::lastSelectedValueName = name;
-    purchasingCostume = true;
-    offerPreview(price);
-  }
-  highlight(bikerBarImage, name);
-}
+void weaponHandler::bikeClicked(const std::string& argument) { outfitClicked(argument, false); }
+void weaponHandler::shirt2Clicked(const std::string& argument) { outfitClicked(argument, true); }
 
 void weaponHandler::cancelBikeCostume() {
   if (!purchasingCostume) {

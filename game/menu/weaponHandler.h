@@ -118,6 +118,10 @@ private:
   void highlight(const std::vector<UiImage*>& bar, const std::string& name);
   void highlightFirst(const std::vector<UiImage*>& bar);
   void highlightStoredWeapons();
+  // The shotgun or the launcher: chosen when owned, else previewed at `price`.
+  void gunClicked(const std::string& name, int select, const char* price, const std::string& button);
+  // A colour or a shirt: the model wears it at once; chosen when owned, else previewed.
+  void outfitClicked(const std::string& argument, bool shirt);
   void showPending(const std::string& price, const std::string& name);
   void hidePurchase();
   void offerPreview(const std::string& price);

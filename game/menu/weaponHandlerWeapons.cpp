@@ -156,45 +156,29 @@ void weaponHandler::pistolClicked() {
   highlight(pistolBarImage, "pistol");
 }
 
-void weaponHandler::shotGunClicked() {
+void weaponHandler::gunClicked(const std::string& name, int select, const char* price,
+                               const std::string& button) {
   if (insufficientPanelActive) return;
-  selectedObjectName = "shotgun";
-  setBars(damage, range, "shotgun");
-  if (owned(engine(), "shotgun")) {
+  selectedObjectName = name;
+  setBars(damage, range, name);
+  if (owned(engine(), name)) {
     Pending::lastSelectedPistol.clear();
     Pending::lastSelectedPistolName.clear();
     if (priceText) priceText->setText("");
-    setInt(engine(), keys::pistolSelect, 1);
+    setInt(engine(), keys::pistolSelect, select);
     hidePurchase();
     gunPanelPurchasing = false;
   } else {
-    Pending::lastSelectedPistol = "50,000";
-    Pending::lastSelectedPistolName = "shotgun";
-    offerPreview("50,000");
+    Pending::lastSelectedPistol = price;
+    Pending::lastSelectedPistolName = name;
+    offerPreview(price);
     gunPanelPurchasing = true;
   }
-  highlight(pistolBarImage, "shot gun");
+  highlight(pistolBarImage, button);
 }
 
-void weaponHandler::missileClicked() {
-  if (insufficientPanelActive) return;
-  selectedObjectName = "missile";
-  setBars(damage, range, "missile");
-  if (owned(engine(), "missile")) {
-    Pending::lastSelectedPistol.clear();
-    Pending::lastSelectedPistolName.clear();
-    if (priceText) priceText->setText("");
-    setInt(engine(), keys::pistolSelect, 2);
-    hidePurchase();
-    gunPanelPurchasing = false;
-  } else {
-    Pending::lastSelectedPistol = "70,000";
-    Pending::lastSelectedPistolName = "missile";
-    offerPreview("70,000");
-    gunPanelPurchasing = true;
-  }
-  highlight(pistolBarImage, "missile");
-}
+void weaponHandler::shotGunClicked() { gunClicked("shotgun", 1, "50,000", "shot gun"); }
+void weaponHandler::missileClicked() { gunClicked("missile", 2, "70,000", "missile"); }
 
 void weaponHandler::resetBatPanelPrice() {
   showPending(Pending::lastSelectedBat, Pending::lastSelectedBatName);
