@@ -161,7 +161,9 @@ void buildRiderRig(SceneObject& rig, RiderController& rider, bool harley) {
   rider.shirts.clear();
   for (int n = 1; n <= kShirtCount; ++n) rider.shirts.push_back("shirt" + std::to_string(n));
   rider.bikeTexture.clear();
-  for (std::string_view c : kBikeColours) rider.bikeTexture.push_back(prefix + std::string(c));
+  // The fifth paint is the slot black and orange share: black on the heavy bike, orange on the Harley.
+  for (std::string_view c : kBikeColours)
+    rider.bikeTexture.push_back(prefix + std::string(harley && c == "black" ? "orange" : c));
   rider.bikerMat = "shirt1";
   rider.bikeMat = prefix + "yellow";
   e.endBuild();
