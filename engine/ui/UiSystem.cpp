@@ -74,7 +74,9 @@ void UiSystem::showToast(std::string text, float seconds) {
   toastUntil_ = engine_.time().realTime() + seconds;
 }
 
-std::string UiSystem::toast() const { return engine_.time().realTime() < toastUntil_ ? toast_ : std::string(); }
+std::string UiSystem::toast() const {
+  return engine_.time().realTime() < toastUntil_ ? toast_ : std::string();
+}
 
 void UiSystem::paintToast() {
   const std::string text = toast();

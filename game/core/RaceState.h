@@ -226,7 +226,7 @@ struct MainMenuScript {
 // kept with it, that item's name (empty when none is pending).
 struct storeBtnHandlers {
 #define DR_FIELDS(X)                                                                                         \
-  X(bool, levelSelectionActive, false) /* the level map is showing */                                        \
+  X(bool, levelSelectionActive, false)   /* the level map is showing */                                      \
   X(std::string, lastSelectedBike, "")   /* colour tab */                                                    \
   X(std::string, lastSelectedValue, "")  /* shirt tab */                                                     \
   X(std::string, lastSelectedBat, "")    /* melee weapons */                                                 \
