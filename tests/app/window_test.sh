@@ -42,16 +42,18 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   "$0" --frames 3600 --profile "$1/keys.db" --dump "$1/keys.json" &
   game=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
-  sleep 1.5
+  sleep 2
   xdotool windowactivate --sync "$win" 2>/dev/null || true
-  k() { xdotool key --window "$win" "$@"; sleep 0.5; }
+  # Keys during a scene load land on a loading panel, which takes none: the waits are generous,
+  # since the game clock runs by frames and a busy machine draws them slower.
+  k() { xdotool key --window "$win" "$@"; sleep 0.6; }
   k Down                 # the ring shows, on PLAY
-  k Return; sleep 2.5    # to the garage
+  k Return; sleep 5      # to the garage
   k Down                 # the ring shows, on RACE
   k Return; sleep 0.5    # the level map, on level 1
   k Return               # level 1 chosen
   k Escape; k Escape     # the map closes, then the garage
-  sleep 1.5
+  sleep 3
   k Escape               # the exit asks first
   k Left; k Return       # YES
   wait $game
