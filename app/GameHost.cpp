@@ -24,7 +24,8 @@ int runGame(const AppOptions& options) {
     return 2;
   }
   const int frames = options.frames < 0 ? 60 : options.frames;
-  for (int i = 0; i < frames && !exitSaver.exitRequested(); ++i) session.runFrame();
+  for (int i = 0; i < frames && !exitSaver.exitRequested() && !session.engine().quitRequested(); ++i)
+    session.runFrame();
 
   Engine& engine = session.engine();
   std::printf("dustriders: ran %llu frames (%.2f s of game time), profile %s\n",

@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/ProfileClaim.h"
 #include "app/ScreenshotPath.h"
+#include "app/VirtualPad.h"
 #include "app/scenario/StateDump.h"
 #include "engine/backends/GlRenderer.h"
 #include "engine/backends/GlWindow.h"
@@ -130,6 +131,12 @@ int runWindowed(const AppOptions& options) {
     session.setAudioOutput(*audio);
   }
   SdlInputSource input(session.input(), settings.width, settings.height);
+  // Gamepads come as SDL game controllers; a scripted one stands in for a real one in tests.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "dustriders: no gamepads: %s\n", SDL_GetError());
+  std::unique_ptr<VirtualPad> pad;
+  if (const char* script = std::getenv("DUSTRIDERS_PAD_SCRIPT"); script && *script)
+    pad = VirtualPad::fromScript(script);
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
@@ -152,8 +159,15 @@ int runWindowed(const AppOptions& options) {
                                         ? "Progress is not being saved. " + store.openReport()
                                         : std::string();
   game::shared::bikeSelection::bikeCount = options.bike;
+  // The game opens on its splash, then the main menu; a race asked for (a level, the autopilot)
+  // starts at once.
   const bool hasRace = session.engine().scenes().has("desert");
-  const std::string scene = !options.scene.empty() ? options.scene : hasRace ? "desert" : "showcase";
+  const bool raceAsked = options.autopilot || options.level > 0;
+  const std::string scene = !options.scene.empty()                    ? options.scene
+                            : hasRace && raceAsked                    ? "desert"
+                            : session.engine().scenes().has("splash") ? "splash"
+                            : hasRace                                 ? "desert"
+                                                                      : "showcase";
   if (!session.engine().loadScene(scene)) {
     std::fprintf(stderr, "dustriders: no scene named \"%s\"\n", scene.c_str());
     return 2;
@@ -169,6 +183,7 @@ int runWindowed(const AppOptions& options) {
     SDL_GetWindowSize(window->window(), &w, &h);
     window->drawableSize(dw, dh);
     session.beginInputFrame();
+    if (pad) pad->update(frame);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       ImGui_ImplSDL2_ProcessEvent(&e);
@@ -190,7 +205,7 @@ int runWindowed(const AppOptions& options) {
         if (back && paused) session.engine().sendAppPause(paused = false);
       }
     }
-    if (exitSaver.exitRequested()) running = false;
+    if (exitSaver.exitRequested() || session.engine().quitRequested()) running = false;
     input.setWindowSize(w, h);
     session.ui().setWindowSize({float(w), float(h)});
     session.renderSystem()->setScreenSize(dw, dh);

@@ -2,7 +2,9 @@
 
 #include "app/scenario/StatePaths.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPanel.h"
 
 #include <cstdio>
 #include <fstream>
@@ -99,6 +101,24 @@ nlohmann::json dumpState(GameSession& session) {
     if (auto f = session.ui().fillOf(e.object->path())) element["fill"] = *f;
     ui.push_back(element);
   }
+
+  // The scene's panels and buttons, hidden ones too: what a player could see and press now.
+  nlohmann::json& panels = j["panels"] = nlohmann::json::array();
+  nlohmann::json& buttons = j["buttons"] = nlohmann::json::array();
+  const SceneObject* focused = session.ui().focus().focused();
+  for (SceneObject* o : engine.objects()) {
+    if (const UiPanel* p = o->get<UiPanel>())
+      panels.push_back({{"name", o->name()}, {"path", o->path()}, {"shown", p->drawn()}});
+    if (const UiButton* b = o->get<UiButton>())
+      buttons.push_back({{"name", o->name()},
+                         {"path", o->path()},
+                         {"shown", b->onScreen()},
+                         {"usable", b->takesInput()},
+                         {"focused", o == focused}});
+  }
+  j["focusRing"] = session.ui().focus().ringShown();
+  j["toast"] = session.ui().toast();
+  j["quitRequested"] = engine.quitRequested();
 
   j["adRequests"] = session.ads().log();
   j["listenerVolume"] =

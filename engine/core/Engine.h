@@ -136,6 +136,10 @@ public:
   bool inFrame() const { return inFrame_; }
   // The application lost or regained the foreground.
   void sendAppPause(bool paused);
+  // The game asks to end the application (the menu's exit); whoever runs the loop stops after this
+  // frame, saving as on any other exit.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   // Component use.
   void componentAttached(Component& c);
@@ -178,6 +182,7 @@ private:
   bool sceneRequested_ = false;
   std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
   std::uint64_t sceneLoads_ = 0;
+  bool quitRequested_ = false;
 };
 
 } // namespace dr

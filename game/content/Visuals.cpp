@@ -143,6 +143,15 @@ static const MaterialRecipe& paintRecipe(const std::string& colour) {
 
 Vec4 bikePaint(const std::string& colour) { return paintRecipe(colour).colour; }
 
+Vec4 shirtColour(int n) {
+  static const Vec4 kShirts[] = {
+      {0.85f, 0.15f, 0.12f, 1}, {0.15f, 0.35f, 0.80f, 1}, {0.20f, 0.60f, 0.25f, 1}, {0.90f, 0.75f, 0.10f, 1},
+      {0.10f, 0.10f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.55f, 0.20f, 0.65f, 1}, {0.95f, 0.45f, 0.10f, 1},
+      {0.10f, 0.65f, 0.70f, 1}, {0.55f, 0.35f, 0.20f, 1},
+  };
+  return n >= 1 && n <= 10 ? kShirts[n - 1] : kShirts[0];
+}
+
 const std::vector<VisualPart>& bikeModel(const std::string& colour) {
   static std::map<std::string, std::vector<VisualPart>> cache;
   auto it = cache.find(colour);

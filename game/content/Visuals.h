@@ -40,5 +40,7 @@ const std::vector<VisualPart>& barrelModel();
 
 // Colour of a named bike paint.
 Vec4 bikePaint(const std::string& colour);
+// Body colour of rider shirt n (1..10; others get the first).
+Vec4 shirtColour(int n);
 
 } // namespace dr::game

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "game/core/SceneNames.h"
+
 namespace dr {
 class SceneLoad;
 }
 
 namespace dr::game {
-
-inline constexpr const char* kMainMenuScene = "mainMenu3";
 
 class splash : public Component, public shared::splash {
 public:

@@ -10,6 +10,9 @@
 #include "game/core/RaceState.h"
 #include "game/core/splash.h"
 #include "game/core/UIObjectHandling.h"
+#include "game/menu/MainMenuScript.h"
+#include "game/menu/cameraMove.h"
+#include "game/menu/levelScript.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
@@ -58,7 +61,12 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<shared::bikeSelection>();
   registry.add<splash>();
   registry.add<shared::gangsters>();
-  registry.add<shared::MainMenuScript>();
+  registry.add<shared::AdMediation>();
+  registry.add<MainMenuScript>();
+  registry.add<shared::storeBtnHandlers>();
+  registry.add<shared::menuBike2>();
+  registry.add<levelScript>();
+  registry.add<cameraMove>();
 }
 
 } // namespace dr::game

@@ -107,8 +107,8 @@ TEST(TwoGames, AReadOnlyProfileIsToldInTheWindowToo) {
                                             std::filesystem::perms::others_read);
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all); // for the screenshot
   std::string output;
-  const ChildEnd end =
-      GameProcess::run({"--screenshot", shot, "--frames", "5", "--profile", profile}, &output, true);
+  const ChildEnd end = GameProcess::run(
+      {"--screenshot", shot, "--level", "1", "--frames", "5", "--profile", profile}, &output, true);
   ASSERT_TRUE(end.exited && end.exitCode == 1) << output; // the race's first-run values were not saved
   int width = 0, height = 0, channels = 0;
   std::unique_ptr<unsigned char, void (*)(void*)> pixels(

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb: a key press and a mouse click reach it, F12 twice in a row
-# writes two PNGs, and closing the window leaves the game the normal way (dump, then save).
+# writes two PNGs, and closing the window leaves the game the normal way (dump, then save); the
+# menus are driven by the keyboard alone, then by a gamepad alone (a scripted SDL game controller),
+# each from the main menu through the garage to the level map, back, and out through the exit's
+# confirmation, with the focus ring showing.
 # Usage: window_test.sh DUSTRIDERS CLOSE_WINDOW PROFILE_MATCHES_DUMP
 set -euo pipefail
 game="$1" close_window="$2" profile_matches_dump="$3"
@@ -8,6 +11,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work" XDG_DATA_HOME="$work/data"
 mkdir -p "$work/Pictures"
+
+# A number from the dump: the value after "KEY": in the file.
+field() { grep -o "\"$2\": [^,}]*" "$1" | head -n 1 | sed 's/^[^:]*: //; s/"//g'; }
 
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   set -euo pipefail
@@ -49,3 +55,51 @@ echo "honks=$honks screenshots=$shots close-status=$close_status"
   { echo "expected the closed game's profile to hold exactly what it had"; exit 1; }
 grep -q '"tiltSpeed"' "$work/closed.json" || { echo "expected the race to have written its first-run values"; exit 1; }
 echo "window close saved the profile"
+
+# --- The keyboard alone: Play, RACE to the map, a level, back twice, exit and yes. ---
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+  set -euo pipefail
+  "$0" --scene mainMenu3 --frames 3600 --profile "$1/keys.db" --dump "$1/keys.json" &
+  game=$!
+  win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
+  sleep 2
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  # Keys during a scene load land on a loading panel, which takes none: the waits are generous,
+  # since the game clock runs by frames and a busy machine draws them slower.
+  k() { xdotool key --window "$win" "$@"; sleep 0.6; }
+  k Down                 # the ring shows, on PLAY
+  k Return; sleep 5      # to the garage
+  k Down                 # the ring shows, on RACE
+  k Return; sleep 0.5    # the level map, on level 1
+  k Return               # level 1 chosen
+  k Escape; k Escape     # the map closes, then the garage
+  sleep 3
+  k Escape               # the exit asks first
+  k Left; k Return       # YES
+  wait $game
+' "$game" "$work"
+echo "keyboard: scene=$(field "$work/keys.json" scene) quit=$(field "$work/keys.json" quitRequested) levels=$(field "$work/keys.json" levels)"
+[ "$(field "$work/keys.json" quitRequested)" = true ] || { echo "expected the keyboard to reach the exit's YES"; exit 1; }
+[ "$(field "$work/keys.json" scene)" = mainMenu3 ] || { echo "expected the keyboard to come back to the main menu"; exit 1; }
+[ "$(field "$work/keys.json" levels)" = 1 ] || { echo "expected the keyboard to choose level 1 on the map"; exit 1; }
+
+# --- The gamepad alone, from a script of button presses by frame. ---
+cat > "$work/pad.txt" <<'PAD'
+60 down     # the ring shows, on PLAY
+90 a        # to the garage 1.4 s later
+240 down    # the ring shows, on RACE
+270 a       # the level map
+320 a       # level 1 chosen
+360 b       # the map closes
+400 b       # back to the main menu
+520 b       # the exit asks first
+560 left
+600 a       # YES
+PAD
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+  DUSTRIDERS_PAD_SCRIPT="$1/pad.txt" "$0" --scene mainMenu3 --frames 1200 --profile "$1/pad.db" --dump "$1/pad.json"
+' "$game" "$work"
+echo "gamepad: scene=$(field "$work/pad.json" scene) quit=$(field "$work/pad.json" quitRequested) levels=$(field "$work/pad.json" levels)"
+[ "$(field "$work/pad.json" quitRequested)" = true ] || { echo "expected the gamepad to reach the exit's YES"; exit 1; }
+[ "$(field "$work/pad.json" scene)" = mainMenu3 ] || { echo "expected the gamepad to come back to the main menu"; exit 1; }
+[ "$(field "$work/pad.json" levels)" = 1 ] || { echo "expected the gamepad to choose level 1 on the map"; exit 1; }

@@ -273,4 +273,17 @@ TEST(Rider, UnknownShirtsAndColoursLeaveTheLooks) {
   }
 }
 
+TEST(Rider, BlackAndOrangeAreOnePaintSlot) {
+  for (auto [bikeCount, colour, wantBike] :
+       {std::tuple{1, "black", "heavyblack"}, std::tuple{1, "orange", "heavyblack"},
+        std::tuple{2, "orange", "harleyorange"}, std::tuple{2, "black", "harleyorange"},
+        std::tuple{2, "grey", "harleygrey"}}) {
+    RaceFixture race({.bikeCount = bikeCount});
+    RiderController& r = riderOf(race);
+    race.store.setString(keys::bikeColor, colour);
+    r.dressCode();
+    EXPECT_EQ(r.bikeMat, wantBike) << colour << " on bike " << bikeCount;
+  }
+}
+
 } // namespace

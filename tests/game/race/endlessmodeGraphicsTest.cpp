@@ -328,8 +328,9 @@ TEST(endlessmodeGraphics, RestartReloadsTheRaceAndMenuOpensTheLevelMap) {
   race.race().menuFtn();
   race.frames(1);
   EXPECT_EQ(race.engine.sceneName(), "bikeSelectLevel 2");
+  EXPECT_TRUE(race.press("levelBtn1")) << "the garage opens on its level map";
   EXPECT_TRUE(race.press("playBtn"));
-  race.frames(1);
+  race.frames(30);
   EXPECT_EQ(race.engine.sceneName(), "desert");
 }
 
