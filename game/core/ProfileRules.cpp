@@ -1,5 +1,6 @@
 #include "game/core/ProfileRules.h"
 
+#include "game/content/LevelTable.h"
 #include "game/core/ProfileKeys.h"
 
 namespace dr::game {
@@ -55,9 +56,6 @@ void seedRaceStocks(SettingsStore& store) {
   writeIntIfAbsent(store, keys::singelLevelScore, 0);
 }
 
-int selectedLevel(const SettingsStore& store) {
-  const int level = store.getInt(keys::levels);
-  return level >= 1 && level <= kLevelCount ? level : 1;
-}
+int selectedLevel(const SettingsStore& store) { return levels::clampLevel(store.getInt(keys::levels)); }
 
 } // namespace dr::game
