@@ -295,7 +295,7 @@ void buildDesertScene(Engine& engine) {
     strikes.harleyRider = bikeScript->fatguy ? bikeScript->fatguy->get<RiderController>() : nullptr;
   }
   strikes.levelID = shared::bikeSelection::bikeCount == 2 ? 3 : 2;
-  buildHurdleSets(engine, world, strikes);
+  buildHurdleSets(engine, strikes);
   LevelController& level = engine.createObject("LevelController").add<LevelController>();
   level.objToInstantiate = kTimeBonusTokenPrefab;
   level.player = &bike;

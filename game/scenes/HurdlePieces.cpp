@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/TriangleMeshCollider.h"
 #include "engine/render/BlobShadowCaster.h"
+#include "engine/render/RenderAssets.h"
 #include "game/content/TrackVisuals.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/track/MissileFire.h"
@@ -50,8 +51,19 @@ SceneObject& looks(Engine& engine, SceneObject& parent, const char* name,
   return o;
 }
 
-// Two warning lamps that blink, on `parent` at the given local points.
+bool drawn(Engine& engine) {
+  const RenderAssets* assets = engine.services().renderAssets;
+  return assets && assets->renderer();
+}
+
+void shadow(Engine& engine, SceneObject& o, float radius) {
+  if (drawn(engine)) o.add<BlobShadowCaster>().radius = radius;
+}
+
+// Two warning lamps that blink, on `parent` at the given local points (looks only: not made when the
+// game does not draw).
 void hazardLamps(Engine& engine, SceneObject& parent, Vec3 left, Vec3 right) {
+  if (!drawn(engine)) return;
   flash& lights = parent.add<flash>();
   lights.leftIndicator = &looks(engine, parent, "leftIndicator", barrierLampModel(), left);
   lights.rightIndicator = &looks(engine, parent, "rightIndicator", barrierLampModel(), right);
@@ -84,7 +96,7 @@ void mine(Engine& engine, SceneObject& root, bool small) {
 void laneCar(Engine& engine, SceneObject& root, int serial) {
   SceneObject& b = body(engine, root, "laneCarBody", "car", layers::PushedBack, {1.8f, 1.4f, 4.2f});
   addVisualPartsIfDrawn(b, carModel(serial));
-  b.add<BlobShadowCaster>().radius = 2.2f;
+  shadow(engine, b, 2.2f);
   hazardLamps(engine, b, {-0.75f, 0.75f, -2.13f}, {0.75f, 0.75f, -2.13f});
 }
 
@@ -93,8 +105,8 @@ void targetCar(Engine& engine, SceneObject& root, int serial) {
   SceneObject& b =
       body(engine, root, "targetCarBody", "newLevelHurdle", layers::PushedBack, {1.8f, 1.4f, 4.2f});
   addVisualPartsIfDrawn(b, carModel(serial + 1));
-  looks(engine, b, "targetMark", targetMarkModel(), {0.0f, 1.5f, -0.25f});
-  b.add<BlobShadowCaster>().radius = 2.2f;
+  if (drawn(engine)) looks(engine, b, "targetMark", targetMarkModel(), {0.0f, 1.5f, -0.25f});
+  shadow(engine, b, 2.2f);
   looks(engine, root, "wreck", carWreckModel()).setActive(false);
 }
 
@@ -105,7 +117,7 @@ void gangster(Engine& engine, SceneObject& root) {
   auto& capsule = g.add<CapsuleCollider>(0.3f, 1.8f);
   capsule.setCenter({0.0f, 0.9f, 0.0f});
   addVisualPartsIfDrawn(g, gangsterModel());
-  g.add<BlobShadowCaster>().radius = 0.5f;
+  shadow(engine, g, 0.5f);
 }
 
 void missileStrikes(Engine& engine, SceneObject& root, const StrikeRefs& refs) {

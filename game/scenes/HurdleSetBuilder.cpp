@@ -18,16 +18,17 @@ constexpr float kPickupY = 0.6f;
 
 } // namespace
 
-hurdleManagement& buildHurdleSets(Engine& engine, SceneObject& world, const StrikeRefs& strikes) {
-  SceneObject& holder = engine.createObject("hurdleManagement", &world);
+hurdleManagement& buildHurdleSets(Engine& engine, const StrikeRefs& strikes) {
+  // The sets are roots of their own: every piece's place is worked out through its parents, and the
+  // race asks for them every physics step.
+  SceneObject& holder = engine.createObject("hurdleManagement");
   hurdleManagement& manager = holder.add<hurdleManagement>();
   manager.zPosition = hurdles::kFirstSlotBase;
 
-  SceneObject& sets = engine.createObject("TotalHurdles", &holder);
   int serial = 0;
   for (int i = 0; i < levels::kHurdleSetCount; ++i) {
     const hurdles::HurdleSet& table = hurdles::hurdleSet(i);
-    SceneObject& set = engine.createObject(table.name, &sets);
+    SceneObject& set = engine.createObject(table.name);
     for (const hurdles::HurdlePiece& piece : table.pieces)
       buildHurdlePiece(engine, set, piece, table.layout ? piece.z : hurdles::kFirstSlotBase, serial++,
                        strikes);

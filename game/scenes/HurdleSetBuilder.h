@@ -19,6 +19,6 @@ struct StrikeRefs;
 
 inline constexpr const char* kPickupNames[] = {"boost pickup", "shield", "life pickup", "Clock", "ammo"};
 
-hurdleManagement& buildHurdleSets(Engine& engine, SceneObject& world, const StrikeRefs& strikes);
+hurdleManagement& buildHurdleSets(Engine& engine, const StrikeRefs& strikes);
 
 } // namespace dr::game

@@ -49,6 +49,7 @@ void drivableRoad(Engine& engine, SceneObject& patch, float zStart, float zEnd) 
 }
 
 void roadLooks(Engine& engine, SceneObject& patch, const TrackPatch& p, float zStart, float zEnd) {
+  if (!drawn(engine)) return;
   GroundLook look;
   look.meshName = "roadPiece" + std::to_string(p.index);
   look.road.width = p.road.width;
@@ -61,7 +62,7 @@ void roadLooks(Engine& engine, SceneObject& patch, const TrackPatch& p, float zS
   look.groundY = p.groundY;
   SceneObject& ground = engine.createObject("ground", &patch);
   addRoadGround(engine, ground, zStart, zEnd, patches::kRoadCentreX, look);
-  if (!p.bridgeDeck || !drawn(engine)) return;
+  if (!p.bridgeDeck) return;
   const std::vector<VisualPart> deck = bridgeDeckModel(patches::kGroundPiece, p.road.width + 2.2f);
   for (float z = zStart; z < zEnd; z += patches::kGroundPiece) {
     SceneObject& piece = engine.createObject("deck", &ground);
@@ -79,13 +80,14 @@ void windmillRotor(Engine& engine, SceneObject& windmill) {
   spin.speed = 120.0f;
 }
 
-SceneObject& prop(Engine& engine, SceneObject& patch, const char* model, int variant, Vec3 at, float yaw,
-                  float scale, float placedZ) {
+// Scenery is only looks: a game that does not draw makes none of it (nothing else reads it).
+void prop(Engine& engine, SceneObject& patch, const char* model, int variant, Vec3 at, float yaw, float scale,
+          float placedZ) {
+  if (!drawn(engine)) return;
   SceneObject& o = engine.createObject(model, &patch);
   o.transform().setLocalPosition({at.x, at.y, at.z - placedZ});
   o.transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
   o.transform().setLocalScale(Vec3(scale));
-  if (!drawn(engine)) return o;
   addVisualParts(o, sceneryModel(model, variant));
   const std::string_view name = model;
   if (name == "windmill") windmillRotor(engine, o);
@@ -104,7 +106,6 @@ SceneObject& prop(Engine& engine, SceneObject& patch, const char* model, int var
     spawner.TimeSpawn = 2.0f;
     spawner.Radiun = 40;
   }
-  return o;
 }
 
 bool nearCrossroads(const TrackPatch& p, float z) {
@@ -138,13 +139,14 @@ void scatterProps(Engine& engine, SceneObject& patch, const TrackPatch& p, float
 
 void crossroads(Engine& engine, SceneObject& patch, const TrackPatch& p, float placedZ) {
   if (!p.crossroads) return;
-  SceneObject& streets = engine.createObject("crossroads", &patch);
-  if (drawn(engine))
+  if (drawn(engine)) {
+    SceneObject& streets = engine.createObject("crossroads", &patch);
     for (float z : patches::crossroadsSlots()) {
       SceneObject& street = engine.createObject("crossStreet", &streets);
       street.transform().setLocalPosition({patches::kRoadCentreX, 0.0f, z - placedZ});
       addVisualParts(street, crossStreetModel());
     }
+  }
   if (p.crossing.empty()) return;
   chowkTrafficManagement& shuffler = patch.add<chowkTrafficManagement>();
   SceneObject& traffic = engine.createObject("crossingTraffic", &patch);
