@@ -27,9 +27,9 @@ const MaterialRecipe kTrackMaterials[] = {
     {"wood", rgb(0.42f, 0.28f, 0.16f)},
     {"steel", rgb(0.52f, 0.54f, 0.56f)},
     // Canyon.
-    {"canyonRock", rgb(0.56f, 0.22f, 0.12f)},
-    {"canyonBand", rgb(0.74f, 0.36f, 0.20f)},
-    {"canyonDark", rgb(0.36f, 0.14f, 0.09f)},
+    {"canyonRock", rgb(0.68f, 0.31f, 0.17f)},
+    {"canyonBand", rgb(0.84f, 0.48f, 0.27f)},
+    {"canyonDark", rgb(0.46f, 0.20f, 0.11f)},
     {"deadWood", rgb(0.30f, 0.24f, 0.20f)},
     {"feather", rgb(0.10f, 0.08f, 0.08f)},
     // Town.
