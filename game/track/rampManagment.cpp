@@ -13,7 +13,7 @@ void rampManagment::inspect(Inspector& in) {
   DR_FIELD(in, level);
   DR_FIELD(in, zPosition);
   DR_FIELD(in, totalPosition);
-  DR_FIELD(in, pastFinish);
+  DR_FIELD(in, offTheRoad);
   in.field("layout", FieldRef{static_cast<const std::string*>(&layout)});
 }
 
@@ -51,9 +51,11 @@ void rampManagment::onStart() {
     std::snprintf(line, sizeof line, "%sslot %d z %.1f: %s", layout.empty() ? "" : "; ", p.slot, p.z,
                   describeOccupant(*p.object).c_str());
     layout += line;
-    if (p.z >= finish) {
+    // Off the race's stretch of road (behind the start line, at or past the finish) a ramp only
+    // stands in the way of the start and finish views.
+    if (p.z <= levels::kTrackStartZ || p.z >= finish) {
       p.object->setActive(false);
-      ++pastFinish;
+      ++offTheRoad;
     }
   }
 }

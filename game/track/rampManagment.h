@@ -2,9 +2,9 @@
 // Spreads a patch's flyover ramps along its road when it starts: it switches on `hurdlesParent`,
 // builds 25 slots after `zPosition` (16 of them 300 apart, then 9 of them 250 apart), puts
 // `hurdles[0]` on slot 12 and `hurdles[1]` on slot 16, and shuffles the others into the 23 slots
-// left, on the ground (y 0), drawing from the race's seeded random numbers. Ramps that land at or
-// beyond the level's finish are switched off. It reads "levels" but lays out every level as level 3,
-// as it always has. Units: z in world units.
+// left, on the ground (y 0), drawing from the race's seeded random numbers. Ramps that land behind
+// the start line or at or beyond the level's finish are switched off. It reads "levels" but lays out every
+// level as level 3, as it always has. Units: z in world units.
 
 #include "engine/core/Component.h"
 
@@ -38,7 +38,7 @@ public:
   int totalPosition = 0;
   int level = 0;
   std::string layout; // "ramp x 2.10 @ -600.00; ...", for the dump
-  int pastFinish = 0;
+  int offTheRoad = 0; // ramps switched off: behind the start line or at or past the finish
 
 protected:
   void onStart() override;
