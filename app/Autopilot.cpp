@@ -21,12 +21,22 @@ namespace {
 struct Threat {
   std::string_view tag;
   float halfWidth, halfLength;
+  float severity = 1.0f; // a crash; drums, barriers and small mines only wobble the rider
 };
+constexpr float kWobble = 0.3f;
 constexpr Threat kThreats[] = {
-    {"car", 0.9f, 2.1f},    {"chowkCar", 0.9f, 2.1f}, {"jeep", 1.2f, 2.5f},
-    {"hurdle", 0.7f, 0.4f}, {"hurdles", 0.7f, 0.4f},  {"newLevelHurdle", 0.7f, 0.4f},
-    {"barrel", 0.3f, 0.3f}, {"Mine", 0.4f, 0.4f},     {"smallMine", 0.3f, 0.3f},
-    {"rocket", 0.4f, 0.4f}, {"Gangster", 0.4f, 0.4f}, {"gangsterAttack", 0.4f, 0.4f},
+    {"car", 0.9f, 2.1f},
+    {"chowkCar", 0.9f, 2.1f},
+    {"jeep", 1.2f, 2.5f},
+    {"hurdle", 0.7f, 0.4f},
+    {"hurdles", 0.7f, 0.4f},
+    {"newLevelHurdle", 0.7f, 0.4f},
+    {"barrel", 0.3f, 0.3f, kWobble},
+    {"Mine", 0.4f, 0.4f},
+    {"smallMine", 0.3f, 0.3f, kWobble},
+    {"rocket", 0.4f, 0.4f},
+    {"Gangster", 0.4f, 0.4f},
+    {"gangsterAttack", 0.4f, 0.4f},
 };
 constexpr float kBikeHalfWidth = 0.15f;
 constexpr float kMargin = 0.25f;
@@ -136,7 +146,7 @@ void Autopilot::look(float bikeZ) {
         halfWidth = halfLength = kBarrierReach;
       else
         halfWidth += kBikeHalfWidth + kMargin;
-      threats_.push_back({q.x, ahead, halfWidth, halfLength});
+      threats_.push_back({q.x, ahead, halfWidth, halfLength, false, t.severity});
       break;
     }
   }

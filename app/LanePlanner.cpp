@@ -52,7 +52,7 @@ float LanePlanner::plan(float bikeX, const std::vector<Obstacle>& ahead) const {
   const auto laneCost = [&](const Row& row, float x) {
     float c = kMiddleCost * std::fabs(x - limits_.middle);
     for (const Obstacle* o : row.members) {
-      if (blocks(*o, x)) c += kBlocked;
+      if (blocks(*o, x)) c += kBlocked * o->severity;
       if (o->ramp && std::fabs(x - o->x) <= kRampLane) c -= kRampBonus;
     }
     return c;

@@ -3,18 +3,20 @@
 // row of obstacles within sight can be passed, moving sideways no faster than the steering allows
 // (`reachPerUnit` units sideways per unit forward). Rows are obstacles whose stretches of road
 // overlap; the plan goes through a free x of each row in turn, preferring little steering and the
-// middle of the road, and riding over a flyover ramp when it can. Units: engine units.
+// middle of the road, and riding over a flyover ramp when it can; when every way meets something,
+// it takes a wobble rather than a crash. Units: engine units.
 
 #include <vector>
 
 namespace dr::app {
 
 struct Obstacle {
-  float x;           // centre, lateral
-  float ahead;       // centre's distance ahead of the bike's centre (negative: beside or behind)
-  float halfWidth;   // how far either side of x the bike's centre must stay away
-  float halfLength;  // how far it reaches along the road either side of its centre
-  bool ramp = false; // a flyover ramp: ride its centre line, or keep off its edges
+  float x;               // centre, lateral
+  float ahead;           // centre's distance ahead of the bike's centre (negative: beside or behind)
+  float halfWidth;       // how far either side of x the bike's centre must stay away
+  float halfLength;      // how far it reaches along the road either side of its centre
+  bool ramp = false;     // a flyover ramp: ride its centre line, or keep off its edges
+  float severity = 1.0f; // what meeting it costs: 1 a crash, less for a wobble
 };
 
 struct LaneLimits {
