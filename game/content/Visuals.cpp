@@ -99,9 +99,13 @@ void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts) {
   }
 }
 
+bool isDrawn(Engine& engine) {
+  const RenderAssets* assets = engine.services().renderAssets;
+  return assets && assets->renderer();
+}
+
 void addVisualPartsIfDrawn(SceneObject& parent, const std::vector<VisualPart>& parts) {
-  const RenderAssets* assets = parent.engine().services().renderAssets;
-  if (assets && assets->renderer()) addVisualParts(parent, parts);
+  if (isDrawn(parent.engine())) addVisualParts(parent, parts);
 }
 
 void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX) {

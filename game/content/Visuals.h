@@ -29,6 +29,9 @@ struct VisualPart {
 // the parts are plain decoration.
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts);
 
+// Whether the engine draws (a headless run does not): looks and the things that only animate
+// them are made only then.
+bool isDrawn(Engine& engine);
 // The same, made only when the engine draws: scenery a headless run never needs (it keeps just
 // `parent`).
 void addVisualPartsIfDrawn(SceneObject& parent, const std::vector<VisualPart>& parts);

@@ -51,19 +51,14 @@ SceneObject& looks(Engine& engine, SceneObject& parent, const char* name,
   return o;
 }
 
-bool drawn(Engine& engine) {
-  const RenderAssets* assets = engine.services().renderAssets;
-  return assets && assets->renderer();
-}
-
 void shadow(Engine& engine, SceneObject& o, float radius) {
-  if (drawn(engine)) o.add<BlobShadowCaster>().radius = radius;
+  if (isDrawn(engine)) o.add<BlobShadowCaster>().radius = radius;
 }
 
 // Two warning lamps that blink, on `parent` at the given local points (looks only: not made when the
 // game does not draw).
 void hazardLamps(Engine& engine, SceneObject& parent, Vec3 left, Vec3 right) {
-  if (!drawn(engine)) return;
+  if (!isDrawn(engine)) return;
   flash& lights = parent.add<flash>();
   lights.leftIndicator = &looks(engine, parent, "leftIndicator", barrierLampModel(), left);
   lights.rightIndicator = &looks(engine, parent, "rightIndicator", barrierLampModel(), right);
@@ -105,7 +100,7 @@ void targetCar(Engine& engine, SceneObject& root, int serial) {
   SceneObject& b =
       body(engine, root, "targetCarBody", "newLevelHurdle", layers::PushedBack, {1.8f, 1.4f, 4.2f});
   addVisualPartsIfDrawn(b, carModel(serial + 1));
-  if (drawn(engine)) looks(engine, b, "targetMark", targetMarkModel(), {0.0f, 1.5f, -0.25f});
+  if (isDrawn(engine)) looks(engine, b, "targetMark", targetMarkModel(), {0.0f, 1.5f, -0.25f});
   shadow(engine, b, 2.2f);
   looks(engine, root, "wreck", carWreckModel()).setActive(false);
 }

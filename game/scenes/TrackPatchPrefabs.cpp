@@ -24,11 +24,6 @@ namespace {
 
 using patches::TrackPatch;
 
-bool drawn(Engine& engine) {
-  const RenderAssets* assets = engine.services().renderAssets;
-  return assets && assets->renderer();
-}
-
 // The drivable surface: flat, wider than any road, tagged "Road" for whatever looks for it.
 void drivableRoad(Engine& engine, SceneObject& patch, float zStart, float zEnd) {
   std::vector<Vec3> v;
@@ -49,7 +44,7 @@ void drivableRoad(Engine& engine, SceneObject& patch, float zStart, float zEnd) 
 }
 
 void roadLooks(Engine& engine, SceneObject& patch, const TrackPatch& p, float zStart, float zEnd) {
-  if (!drawn(engine)) return;
+  if (!isDrawn(engine)) return;
   GroundLook look;
   look.meshName = "roadPiece" + std::to_string(p.index);
   look.road.width = p.road.width;
@@ -83,7 +78,7 @@ void windmillRotor(Engine& engine, SceneObject& windmill) {
 // Scenery is only looks: a game that does not draw makes none of it (nothing else reads it).
 void prop(Engine& engine, SceneObject& patch, const char* model, int variant, Vec3 at, float yaw, float scale,
           float placedZ) {
-  if (!drawn(engine)) return;
+  if (!isDrawn(engine)) return;
   SceneObject& o = engine.createObject(model, &patch);
   o.transform().setLocalPosition({at.x, at.y, at.z - placedZ});
   o.transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
@@ -139,7 +134,7 @@ void scatterProps(Engine& engine, SceneObject& patch, const TrackPatch& p, float
 
 void crossroads(Engine& engine, SceneObject& patch, const TrackPatch& p, float placedZ) {
   if (!p.crossroads) return;
-  if (drawn(engine)) {
+  if (isDrawn(engine)) {
     SceneObject& streets = engine.createObject("crossroads", &patch);
     for (float z : patches::crossroadsSlots()) {
       SceneObject& street = engine.createObject("crossStreet", &streets);

@@ -59,4 +59,14 @@ std::string describeOccupant(const SceneObject& object) {
   return object.name() + x;
 }
 
+std::string describePlacements(const std::vector<Placement>& placed, const char* slotWord) {
+  std::string out;
+  for (const Placement& p : placed) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%s %d z %.2f: ", slotWord, p.slot, p.z);
+    out += (out.empty() ? "" : "; ") + std::string(head) + describeOccupant(*p.object);
+  }
+  return out;
+}
+
 } // namespace dr::game

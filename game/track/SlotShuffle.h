@@ -42,5 +42,7 @@ std::vector<Placement> shuffleIntoSlots(Random& random, SlotRow& row, int& total
 
 // "laneCar x 2.00", for the dump's slot lines.
 std::string describeOccupant(const SceneObject& object);
+// "slot 12 z -600.00: flyoverRamp0 x 2.10; slot 3 ...", each placement named by `slotWord`.
+std::string describePlacements(const std::vector<Placement>& placed, const char* slotWord);
 
 } // namespace dr::game

@@ -1,9 +1,9 @@
 #include "game/track/barrierFlew.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/RigidBody.h"
 #include "game/player/RiderController.h"
 #include "game/player/RiderLookup.h"
+#include "game/track/FlyOff.h"
 
 namespace dr::game {
 
@@ -24,13 +24,8 @@ void barrierFlew::onFrame() {
   if (!forceonce || !player) return;
   if (glm::length(player->transform().position() - transform().position()) >= kReach) return;
   forceonce = false;
-  RigidBody* body = object().get<RigidBody>();
-  if (!body) body = &object().add<RigidBody>();
-  body->setKinematic(false);
-  body->setFrozen(Freeze::None);
+  flyOff(object(), kLaunch);
   object().setTag("barrel");
-  body->setVelocity({0.0f, 0.0f, kLaunch});
-  body->applyForce({0.0f, 0.0f, kLaunch});
   if (riderScript) riderScript->colliding();
   callAfter("disable", kGoneAfter, [this] { disable(); });
 }

@@ -3,8 +3,6 @@
 #include "engine/core/Engine.h"
 #include "game/content/TrackPatches.h"
 
-#include <cstdio>
-
 namespace dr::game {
 
 const std::vector<float>& chowkTrafficManagement::crossroads() { return patches::crossroadsSlots(); }
@@ -21,13 +19,8 @@ void chowkTrafficManagement::onCreate() {
   if (hurdles.size() > static_cast<std::size_t>(kCrossroads))
     engine().log().warning("chowkTrafficManagement: " + std::to_string(hurdles.size()) +
                            " crossing groups for 16 crossroads; the rest stay where they are");
-  layout.clear();
-  for (const Placement& p : shuffleIntoSlots(engine().gameplayRandom(), Zpos, totalPosition, hurdles)) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%scrossroads %d z %.2f: %s", layout.empty() ? "" : "; ", p.slot, p.z,
-                  describeOccupant(*p.object).c_str());
-    layout += line;
-  }
+  layout = describePlacements(shuffleIntoSlots(engine().gameplayRandom(), Zpos, totalPosition, hurdles),
+                              "crossroads");
 }
 
 } // namespace dr::game

@@ -1,7 +1,7 @@
 #include "game/track/hurdleflew.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/RigidBody.h"
+#include "game/track/FlyOff.h"
 
 namespace dr::game {
 
@@ -15,12 +15,7 @@ void hurdleflew::onCollisionEnter(const Contact& contact) {
   const std::string& tag = contact.otherBody->tag();
   if (tag != "Player" && tag != "PlayerAttack") return;
   flew = true;
-  RigidBody* body = object().get<RigidBody>();
-  if (!body) body = &object().add<RigidBody>();
-  body->setKinematic(false);
-  body->setFrozen(Freeze::None);
-  body->setVelocity({0.0f, 0.0f, kLaunch});
-  body->applyForce({0.0f, 0.0f, kLaunch});
+  flyOff(object(), kLaunch);
   callAfter("disable", kGoneAfter, [this] { disable(); });
 }
 

@@ -5,8 +5,6 @@
 #include "game/content/LevelTable.h"
 #include "game/core/ProfileRules.h"
 
-#include <cstdio>
-
 namespace dr::game {
 
 void rampManagment::inspect(Inspector& in) {
@@ -45,12 +43,8 @@ void rampManagment::onStart() {
     placed.push_back(p);
 
   const float finish = levels::finishZ(stored);
-  layout.clear();
+  layout = describePlacements(placed, "slot");
   for (const Placement& p : placed) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%sslot %d z %.1f: %s", layout.empty() ? "" : "; ", p.slot, p.z,
-                  describeOccupant(*p.object).c_str());
-    layout += line;
     // Off the race's stretch of road (behind the start line, at or past the finish) a ramp only
     // stands in the way of the start and finish views.
     if (p.z <= levels::kTrackStartZ || p.z >= finish) {

@@ -58,7 +58,9 @@ TEST(HurdleSets, EverySetFitsTheSlotsOfEveryLevelThatShufflesIt) {
     const levels::LevelRow& row = levels::row(level);
     const hurdles::HurdleSet& set = hurdles::hurdleSet(row.hurdleSet);
     EXPECT_EQ(set.layout, row.slotSpacing == 0.0f) << "level " << level;
-    if (!set.layout) EXPECT_LE(static_cast<int>(set.pieces.size()), row.slotCount) << "level " << level;
+    if (!set.layout) {
+      EXPECT_LE(static_cast<int>(set.pieces.size()), row.slotCount) << "level " << level;
+    }
   }
 }
 
@@ -86,7 +88,9 @@ TEST(HurdleSets, PiecesStandInTheLanesTheBikeRides) {
       // Barriers stand just off the road's edges; everything else on it.
       EXPECT_GE(p.x, 0.0f) << "set " << i;
       EXPECT_LE(p.x, 5.5f) << "set " << i;
-      if (hurdles::hurdleSet(i).layout) EXPECT_GT(p.z, levels::kTrackStartZ + 100.0f) << "set " << i;
+      if (hurdles::hurdleSet(i).layout) {
+        EXPECT_GT(p.z, levels::kTrackStartZ + 100.0f) << "set " << i;
+      }
     }
 }
 

@@ -106,7 +106,9 @@ TEST_P(BuiltLevel, HasTheRowOfTheTable) {
   ASSERT_TRUE(patch);
   EXPECT_EQ(patch->transform().position().z, r.patch == 0 ? -69.0f : r.patch == 2 ? -45.0f : 0.0f);
   for (int other = 0; other < 5; ++other)
-    if (other != r.patch) EXPECT_FALSE(race.engine.find("AllPatches" + std::to_string(other))) << other;
+    if (other != r.patch) {
+      EXPECT_FALSE(race.engine.find("AllPatches" + std::to_string(other))) << other;
+    }
 
   // Music: the level's clip, started by the set-up.
   EXPECT_EQ(lc.musicClip, r.music);

@@ -152,7 +152,9 @@ TEST_P(RampEntrance, StartsTheFlyoverAtOffsetsFromPointOneEightToPointTwoSeven) 
     EXPECT_EQ(race.bike->flyoverStart, c.starts) << c.offset << " side " << side;
     EXPECT_EQ(race.bike->rampControl, c.starts);
     EXPECT_EQ(ramp.steering, c.starts);
-    if (c.starts) EXPECT_FLOAT_EQ(ramp.target, entrance.transform().position().x - side * 0.15f);
+    if (c.starts) {
+      EXPECT_FLOAT_EQ(ramp.target, entrance.transform().position().x - side * 0.15f);
+    }
   }
 }
 

@@ -196,7 +196,9 @@ TEST(hurdleManagement, NothingIsLeftAtOrBeyondTheFinish) {
     Layout race(level);
     race.run();
     for (Transform* t : race.set().transform().children())
-      if (t->object().activeSelf()) EXPECT_LT(t->position().z, levels::finishZ(level)) << "level " << level;
+      if (t->object().activeSelf()) {
+        EXPECT_LT(t->position().z, levels::finishZ(level)) << "level " << level;
+      }
   }
 }
 
