@@ -4,6 +4,7 @@
 #include "app/GameSession.h"
 #include "app/scenario/StateDump.h"
 #include "engine/platform/ExitSaver.h"
+#include "game/content/LevelTable.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/ProfileRules.h"
@@ -11,9 +12,11 @@
 #include "game/player/heavyBikeTurns.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/playerHealthBar.h"
+#include "game/track/desertTrack.h"
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace dr::app {
 
@@ -32,6 +35,21 @@ void progressLine(GameSession& session, int level) {
                game::shared::heavyBikeTurns::speed_now * 7.5f, z, session.store().getInt(game::keys::cash),
                game::shared::endlessmodeGraphics::gameMode.name().c_str());
   std::fflush(stderr);
+}
+
+// What a goal that needs more than the finish stood at (a goal nobody can work towards yet reads
+// as met: the cars to destroy are set by the weapons, the jeep comes with the attackers).
+std::string goalState(int level) {
+  using game::levels::Goal;
+  const Goal goal = game::levels::row(level).goal;
+  if (goal == Goal::HuntCars)
+    return " (target cars left: " + std::to_string(game::shared::weaponAI::noOfCarsHit) + ")";
+  if (goal == Goal::DestroyJeep) {
+    const game::desertTrack* track = game::desertTrack::instance;
+    const bool jeep = track && track->jeep && track->jeep->activeInHierarchy();
+    return jeep ? " (the jeep is still on the road)" : " (no jeep on the road)";
+  }
+  return "";
 }
 
 } // namespace
@@ -78,6 +96,7 @@ int runHeadlessRace(const AppOptions& options) {
                                     : mode == game::GameMode::GameOver    ? "game over"
                                                                           : "stopped");
   std::printf("level         %d on the %s\n", level, options.bike == 2 ? "Harley" : "heavy bike");
+  std::printf("goal          %s%s\n", game::levels::goalText(level).c_str(), goalState(level).c_str());
   std::printf("race time     %.1f s (%d frames, %.0fx real time)\n", gameSeconds, frame,
               wall > 0 ? gameSeconds / wall : 0.0);
   const SceneObject* bike = session.engine().findWithTag("Player");

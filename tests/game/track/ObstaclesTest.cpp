@@ -251,7 +251,7 @@ TEST(MoveTowardsObject, AddsExactlyTenSecondsOnArrivalAndGoes) {
   EXPECT_LT(token.transform().position().z, 10.0f);
   race.seconds(0.1f); // 100 units per second covers the 10 in 0.1 s
   EXPECT_FLOAT_EQ(flags.timeCounter, 43.0f);
-  EXPECT_TRUE(token.destroyed());
+  EXPECT_FALSE(race.engine.find("token")); // gone
 }
 
 // --- flash ---
