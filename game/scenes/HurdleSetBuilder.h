@@ -1,11 +1,13 @@
 #pragma once
-// Builds the race scene's hurdles and pickups: the twelve hurdle sets of game/content/HurdleSets
-// (switched off until the level set-up picks one), the five pickup places, the two coin groups and
-// the `hurdleManagement` that lays them out. Built before the level set-up, which calls it.
+// Builds the race scene's hurdles and pickups: the twelve hurdle sets of game/content/HurdleSets as
+// roots "hurdles0" … "hurdles11" (switched off until the level set-up picks one), and the root
+// "hurdleManagement" holding the component that lays them out, the five pickup places and the two
+// coin groups. Built before the level set-up, which calls it.
 //
-// Hooks for the pickups issue: `hurdleManagement.hurdles` are the objects "pickups/boost pickup",
-// "pickups/shield", "pickups/life pickup", "pickups/Clock" and "pickups/ammo" (placed, empty: the
-// pickup components and looks go on them), and "coins1", "coins2" are the coin groups' holders.
+// Hooks for the pickups issue: `hurdleManagement.hurdles` are the objects
+// "hurdleManagement/pickups/boost pickup", ".../shield", ".../life pickup", ".../Clock" and
+// ".../ammo" (placed by the layout, empty: the pickup components and looks go on them), and
+// "hurdleManagement/coins1", "hurdleManagement/coins2" hold the coin groups (switched on by it).
 
 namespace dr {
 class Engine;
