@@ -16,7 +16,7 @@ class SceneObject;
 namespace dr::game {
 
 struct SlotRow {
-  std::vector<float> z;     // the free slots (the spec's `Zpos`)
+  std::vector<float> z;     // the free slots (`Zpos`)
   std::vector<int> numbers; // the number of each free slot in the row as built
 
   // Appends `count` slots `spacing` apart after `start` (start + spacing, start + 2·spacing, ...)

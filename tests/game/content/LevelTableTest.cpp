@@ -1,4 +1,4 @@
-// The level table as the spec's table prints it, and the rules that read it.
+// The level table as it is printed for the designers, and the rules that read it.
 
 #include "game/content/LevelTable.h"
 #include "game/content/HurdleSets.h"
