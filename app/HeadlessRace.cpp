@@ -13,12 +13,14 @@
 #include "game/player/heavyBikeTurns.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/playerHealthBar.h"
+#include "game/track/desertTrack.h"
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace dr::app {
 
@@ -65,6 +67,21 @@ void progressLine(GameSession& session, int level, int frame) {
                "\rlevel %2d  frame %6d  ridden %6.0f m  to go %6.0f m  speed %4.0f km/h  cash %10d  %-14s",
                level, frame, p.ridden, p.toGo, p.kmh, session.store().getInt(game::keys::cash), stateName());
   std::fflush(stderr);
+}
+
+// What a goal that needs more than the finish stood at (a goal nobody can work towards yet reads
+// as met: the cars to destroy are set by the weapons, the jeep comes with the attackers).
+std::string goalState(int level) {
+  using game::levels::Goal;
+  const Goal goal = game::levels::row(level).goal;
+  if (goal == Goal::HuntCars)
+    return " (target cars left: " + std::to_string(game::shared::weaponAI::noOfCarsHit) + ")";
+  if (goal == Goal::DestroyJeep) {
+    const game::desertTrack* track = game::desertTrack::instance;
+    const bool jeep = track && track->jeep && track->jeep->activeInHierarchy();
+    return jeep ? " (the jeep is still on the road)" : " (no jeep on the road)";
+  }
+  return "";
 }
 
 } // namespace
@@ -117,6 +134,7 @@ int runHeadlessRace(const AppOptions& options) {
                                   : "stopped after " + std::to_string(frame) + " frames";
   std::printf("result        %s\n", result.c_str());
   std::printf("level         %d on the %s\n", level, options.bike == 2 ? "Harley" : "heavy bike");
+  std::printf("goal          %s%s\n", game::levels::goalText(level).c_str(), goalState(level).c_str());
   std::printf("race time     %.1f s of game clock, %d frames (%.0fx real time)\n", gameSeconds, frame,
               wall > 0 ? gameSeconds / wall : 0.0);
   std::printf("distance      %.0f m ridden, %.0f m to the finish\n", p.ridden, p.toGo);

@@ -130,6 +130,7 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 std::vector<SceneObject*> Engine::objects() const {
   std::vector<SceneObject*> out;
+  out.reserve(objects_.size());
   for (const auto& o : objects_)
     if (!o->destroyed()) out.push_back(o.get());
   return out;

@@ -1,6 +1,6 @@
 #pragma once
 // Models of the race scene beyond the shared ones: the finish arch, the level-1 checkpoint gate and
-// a water pool beside the road. Parts as in Visuals.h, in its named materials.
+// a pond and the bay under the bridge. Parts as in Visuals.h, in its named materials.
 
 #include "game/content/Visuals.h"
 
@@ -8,6 +8,7 @@ namespace dr::game {
 
 const std::vector<VisualPart>& finishArchModel();
 const std::vector<VisualPart>& checkpointModel();
-const std::vector<VisualPart>& waterModel();
+const std::vector<VisualPart>& waterModel(); // a pond off the road
+const std::vector<VisualPart>& bayModel();   // the open water under the bridge
 
 } // namespace dr::game

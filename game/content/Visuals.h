@@ -5,6 +5,7 @@
 // run makes nothing.
 
 #include "engine/core/Math.h"
+#include "engine/render/MeshBuilder.h"
 
 #include <string>
 #include <vector>
@@ -28,8 +29,27 @@ struct VisualPart {
 // the parts are plain decoration.
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts);
 
+// Whether the engine draws (a headless run does not): looks and the things that only animate
+// them are made only then.
+bool isDrawn(Engine& engine);
+// The same, made only when the engine draws: scenery a headless run never needs (it keeps just
+// `parent`).
+void addVisualPartsIfDrawn(SceneObject& parent, const std::vector<VisualPart>& parts);
+
+// How a road and the ground around it look: the strip's shape and colours, registered as mesh
+// `meshName`, and the ground plane's material (none: nothing under the road) and height.
+struct GroundLook {
+  std::string meshName = "roadPiece";
+  RoadStripShape road{};
+  const char* groundMaterial = "sand";
+  float groundY = -0.02f;
+};
+
 // A road strip from z = zStart to zEnd, centred on x = centreX, with sand on both sides.
 void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX);
+// A road strip of that look in whole pieces from zStart to at least zEnd, with its ground.
+void addRoadGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX,
+                   const GroundLook& look);
 
 // Named models.
 const std::vector<VisualPart>& bikeModel(const std::string& colour); // "yellow", "blue", ...

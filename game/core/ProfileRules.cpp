@@ -1,5 +1,6 @@
 #include "game/core/ProfileRules.h"
 
+#include "game/content/LevelTable.h"
 #include "game/core/ProfileKeys.h"
 
 #include <algorithm>
@@ -59,10 +60,7 @@ void seedRaceStocks(SettingsStore& store) {
   writeIntIfAbsent(store, keys::singelLevelScore, 0);
 }
 
-int selectedLevel(const SettingsStore& store) {
-  const int level = store.getInt(keys::levels);
-  return level >= 1 && level <= kLevelCount ? level : 1;
-}
+int selectedLevel(const SettingsStore& store) { return levels::clampLevel(store.getInt(keys::levels)); }
 
 void declareProfileRanges(SettingsStore& store) {
   constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();

@@ -38,7 +38,7 @@ void seedGarage(SettingsStore& store);
 // The first race: missile 20 (weapons), tiltSpeed 0.0055 (steering), singelLevelScore 0 (the bike).
 void seedRaceStocks(SettingsStore& store);
 
-// The stored level, 1..30; a stored 0 (or anything out of range) reads as 1.
+// The stored level, 1..30: a stored 0 or less reads as 1, more than 30 as 30 (the store keeps it).
 int selectedLevel(const SettingsStore& store);
 
 // The ranges of the integer keys that cannot hold just any value: the wallet, tickets, consumable

@@ -72,6 +72,17 @@ protected:
   ~LevelSetup() = default;
 };
 
+// The level intro (CutSceneManager). On a level whose intro it plays it runs the after-intro set-up
+// itself when the intro bike lands (LevelController.FuncAfterCutScene, then hurdleManagement's);
+// without one in the scene the level set-up runs it at once on every level.
+class LevelIntro {
+public:
+  virtual bool playsIntro(int level) const = 0;
+
+protected:
+  ~LevelIntro() = default;
+};
+
 // A rival's crash component: newLevelCrashed, or level1Crashed on the level-one Harley rivals.
 class RivalCrash {
 public:

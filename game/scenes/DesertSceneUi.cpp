@@ -20,34 +20,6 @@ const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.4f};
 const Vec4 kWindow{0.17f, 0.09f, 0.04f, 0.97f};
 
-// A short line per level: what it asks of the rider.
-std::string levelGoal(int level) {
-  switch (level) {
-  case 1:
-    return "Reach the finish before the clock runs out";
-  case 2:
-    return "Hold 100 km/h for 20 seconds";
-  case 5:
-    return "Survive for 60 seconds";
-  case 8:
-    return "Ride on one wheel for 20 seconds";
-  case 9:
-    return "Destroy the jeep before the finish";
-  case 11:
-    return "Destroy 5 target cars";
-  case 17:
-    return "Hold 120 km/h for 40 seconds";
-  case 20:
-    return "Destroy 7 target cars";
-  case 23:
-    return "Destroy 9 target cars";
-  case 24:
-    return "Destroy 10 target cars";
-  default:
-    return "Reach the finish";
-  }
-}
-
 UiPanel& plate(SceneObject& parent, const char* name, const UiPlacement& at, Vec4 colour = kPlate) {
   UiPanel& p = UiFactory::panel(parent, name, at);
   p.setColour(colour);
@@ -226,7 +198,7 @@ void buildHud(Engine& engine, RaceUi& ui) {
     SceneObject& n =
         plate(hud, name.c_str(), UiPlacement::at(anchor::kTopCentre, {0, 200}, {760, 86})).object();
     UiText& t = UiFactory::text(n, "goal", UiPlacement::stretch(),
-                                "LEVEL " + std::to_string(level) + ": " + levelGoal(level), 34);
+                                "LEVEL " + std::to_string(level) + ": " + levels::goalText(level), 34);
     t.setColour(kGold);
     n.setActive(false);
     ui.levelWiseNotify.push_back(&n);

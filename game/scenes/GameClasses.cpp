@@ -26,6 +26,7 @@
 #include "game/race/startAnimation.h"
 #include "game/track/LevelController.h"
 #include "game/track/desertTrack.h"
+#include "game/track/hurdleManagement.h"
 
 namespace dr::game {
 
@@ -49,6 +50,7 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<endlessmodeGraphics>();
   registry.add<ConstAndVarClass>();
   registry.add<LevelController>();
+  registry.add<hurdleManagement>();
   registry.add<startAnimation>();
   registry.add<changeQuitIcon>();
   registry.add<NewSoundsManager>();

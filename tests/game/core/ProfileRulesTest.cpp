@@ -58,9 +58,10 @@ TEST(ProfileRules, RunTimeKeysAndSelectedLevel) {
   EXPECT_EQ(purchasedKey("redBat"), "redBatPurchased");
   EXPECT_EQ(shirtPurchasedKey(10), "shirt10Purchased");
   SettingsStore store(":memory:");
-  for (auto [stored, read] : {std::pair{0, 1}, {1, 1}, {17, 17}, {30, 30}, {31, 1}, {-4, 1}}) {
+  for (auto [stored, read] : {std::pair{0, 1}, {1, 1}, {17, 17}, {30, 30}, {31, 30}, {999, 30}, {-4, 1}}) {
     store.setInt(keys::levels, stored);
     EXPECT_EQ(selectedLevel(store), read) << stored;
+    EXPECT_EQ(store.getInt(keys::levels), stored) << "the stored value is left as it is";
   }
 }
 

@@ -246,15 +246,15 @@ TEST(Rider, DesertStuntsCycleAndABoostRestartsTheCycle) {
   const auto request = [&] {
     r.stuntbool = true;
     race.frames(1);
-    for (const char* c : {"oneWheeling", "stunt2", "stunt4", "stunt5"})
+    for (const char* c : {"one wheeling", "stunt2", "stunt4", "stunt5"})
       if (clips.isPlaying(c)) return std::string(c);
     return std::string("none");
   };
   std::vector<std::string> seen;
   for (int i = 0; i < 5; ++i) seen.push_back(request());
-  EXPECT_EQ(seen, (std::vector<std::string>{"oneWheeling", "stunt2", "stunt4", "stunt5", "oneWheeling"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"one wheeling", "stunt2", "stunt4", "stunt5", "one wheeling"}));
   shared::heavyBikeTurns::boostbool = true;
-  EXPECT_EQ(request(), "oneWheeling");
+  EXPECT_EQ(request(), "one wheeling");
   shared::heavyBikeTurns::boostbool = false;
   EXPECT_EQ(request(), "stunt2");
 }
