@@ -3,6 +3,7 @@
 
 namespace dr::game::layers {
 
+inline constexpr int IntroDummy = 2;     // the intro's dummy bikes; their landing ray skips them
 inline constexpr int Rivals = 8;         // rival bikes; hit by attack rays and the bike's forward rays
 inline constexpr int RivalAvoidance = 9; // seen by the rivals' avoidance rays: the player's bike
 inline constexpr int Ahead = 11;         // gangsters and ramps the bike's forward rays look for

@@ -36,6 +36,7 @@
 #include "game/scenes/DesertSceneUi.h"
 #include "game/scenes/HurdlePieces.h"
 #include "game/scenes/HurdleSetBuilder.h"
+#include "game/scenes/IntroSetPieces.h"
 #include "game/scenes/PlayerBikePrefab.h"
 #include "game/scenes/TimeBonusToken.h"
 #include "game/scenes/TrackPatchPrefabs.h"
@@ -296,6 +297,7 @@ void buildDesertScene(Engine& engine) {
   }
   strikes.levelID = shared::bikeSelection::bikeCount == 2 ? 3 : 2;
   buildHurdleSets(engine, strikes);
+  buildLevelIntro(engine, world);
   LevelController& level = engine.createObject("LevelController").add<LevelController>();
   level.objToInstantiate = kTimeBonusTokenPrefab;
   level.player = &bike;

@@ -8,8 +8,8 @@
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
 #include "game/core/RaceState.h"
-#include "game/core/splash.h"
 #include "game/core/UIObjectHandling.h"
+#include "game/core/splash.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/cameraMove.h"
 #include "game/menu/levelScript.h"
@@ -18,6 +18,7 @@
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
+#include "game/race/CutSceneManager.h"
 #include "game/race/PlayerTriggerControler.h"
 #include "game/race/changeQuitIcon.h"
 #include "game/race/endlessmodeGraphics.h"
@@ -50,6 +51,7 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<endlessmodeGraphics>();
   registry.add<ConstAndVarClass>();
   registry.add<LevelController>();
+  registry.add<CutSceneManager>();
   registry.add<hurdleManagement>();
   registry.add<startAnimation>();
   registry.add<changeQuitIcon>();

@@ -64,7 +64,11 @@ void LevelController::onCreate() {
   intro = levels::row(level).intro;
   const LevelIntro* cutScene = engine().findComponent<LevelIntro>();
   introWaits = intro && cutScene && cutScene->playsIntro(level);
-  if (introWaits) return;
+  if (introWaits) {
+    // The rider starts when the intro's landing switches the bike back on.
+    if (player) player->setActive(false);
+    return;
+  }
   FuncAfterCutScene();
   if (hurdleManagement* hurdles = hurdleManagement::find(engine())) hurdles->FuncAfterCutScene();
 }

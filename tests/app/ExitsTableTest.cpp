@@ -27,11 +27,12 @@ struct Exit {
 
 void PrintTo(const Exit& e, std::ostream* os) { *os << e.name; }
 
-// The profile before every case: a little progress, already saved.
+// The profile before every case: a little progress, already saved. Level 8 opens without an
+// intro, so a race writes its first-run values in its first frame.
 void savedProgress(const std::string& path) {
   SettingsStore store(path);
   store.setInt("cash", 1000);
-  store.setInt("levels", 1);
+  store.setInt("levels", 8);
   store.setString("level1Unlocked", "true");
   ASSERT_TRUE(store.save());
 }

@@ -101,7 +101,9 @@ TEST(ScenarioRunner, NamesOnlyTheGameKnowsAreCheckedBeforeAnythingRuns) {
 
 TEST(ScenarioRunner, SceneReturnsOnceTheNewSceneHasStarted) {
   // The bike's score is reset when a race starts; right after `scene` the old race's is gone.
-  ScenarioResult r = run(R"(scene desert
+  // Level 8 opens without an intro, so the race starts with the scene.
+  ScenarioResult r = run(R"(store-int levels 8
+scene desert
 set heavyBikeTurns.score 500
 frames 10
 scene desert
@@ -115,6 +117,7 @@ expect scene == "desert"
 TEST(ScenarioRunner, ObjectsListenerVolumeAndScreenTintAreReadable) {
   std::string out;
   ScenarioResult r = run(R"(store-int timers 3
+store-int levels 8
 scene desert
 print bikeParent.position
 expect bikeParent/tallguy.visible == true

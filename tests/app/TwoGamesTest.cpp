@@ -87,7 +87,9 @@ TEST(TwoGames, AReadOnlyProfileSaysSoBeforeTheRaceStarts) {
                                             std::filesystem::perms::others_read);
   std::string output;
   const ChildEnd end =
-      GameProcess::run({"--headless", "--autopilot", "--frames", "30", "--profile", profile}, &output, true);
+      // Level 8 opens without an intro: the race's first-run values are written at once.
+      GameProcess::run({"--headless", "--autopilot", "--level", "8", "--frames", "30", "--profile", profile},
+                       &output, true);
   EXPECT_TRUE(end.exited && end.exitCode == 1) << output;
   const std::size_t told = output.find("cannot be written");
   ASSERT_NE(told, std::string::npos) << output;
@@ -108,7 +110,7 @@ TEST(TwoGames, AReadOnlyProfileIsToldInTheWindowToo) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all); // for the screenshot
   std::string output;
   const ChildEnd end = GameProcess::run(
-      {"--screenshot", shot, "--level", "1", "--frames", "5", "--profile", profile}, &output, true);
+      {"--screenshot", shot, "--level", "8", "--frames", "5", "--profile", profile}, &output, true);
   ASSERT_TRUE(end.exited && end.exitCode == 1) << output; // the race's first-run values were not saved
   int width = 0, height = 0, channels = 0;
   std::unique_ptr<unsigned char, void (*)(void*)> pixels(

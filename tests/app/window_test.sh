@@ -33,11 +33,12 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   xdotool key --window "$win" F12
   wait $pid
 
-  # A race on a real profile, left by the close button of the window.
+  # A race on a real profile, left by the close button of the window once level 1'"'"'s intro
+  # (about 3.3 s) has landed and the race has started.
   "$game" --autopilot --profile "$work/profile.db" --dump "$work/closed.json" &
   pid=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
-  sleep 2
+  sleep 6
   "$close_window" "$win"
   status=0
   wait $pid || status=$?

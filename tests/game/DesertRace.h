@@ -4,7 +4,7 @@
 // sound output with the game's sounds, of which the long or often played are tiny stand-ins.
 // Class-level fields are put back to their application-start values before and after. The profile
 // is prepared before the scene loads; `begin()` does the start camera's work, so the race runs and
-// pausing is allowed.
+// pausing is allowed. The level intro is skipped at load unless `playIntro` asks for it.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipLibrary.h"
@@ -23,6 +23,7 @@
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/tiltControl.h"
+#include "game/race/CutSceneManager.h"
 #include "game/race/endlessmodeGraphics.h"
 #include "game/race/startAnimation.h"
 #include "game/scenes/GameClasses.h"
@@ -46,6 +47,7 @@ struct DesertOptions {
   int timers = 3;
   std::uint32_t seed = 0;                           // gameplay seed; 0 keeps the engine's own
   std::function<void(SettingsStore&)> profile = {}; // more keys before the scene loads
+  bool playIntro = false;                           // else the level intro is skipped at once
 };
 
 class DesertRace {
@@ -76,6 +78,8 @@ public:
     if (options.seed != 0) engine.seed(options.seed);
     game::registerGameScenes(engine);
     engine.loadScene("desert");
+    if (!options.playIntro)
+      if (game::CutSceneManager* intro = game::CutSceneManager::find(engine)) intro->skipIntro();
     frames(1);
   }
 

@@ -4,6 +4,7 @@
 #include "tests/game/DesertRace.h"
 
 #include "game/content/StartCameraClips.h"
+#include "game/race/CutSceneManager.h"
 #include "game/race/startAnimation.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ TEST(startAnimation, ConsecutiveRacesTakeTheThreeStartCamerasInTurn) {
     EXPECT_EQ(shared::startAnimation::counter, expected);
     EXPECT_EQ(startCamera(race).transform().localPosition(), startcams::pose(expected).position);
     race.race().restartFtn();
+    race.frames(1);
+    // The restarted level plays its intro again; the start camera waits for the landing.
+    CutSceneManager::find(race.engine)->skipIntro();
     race.frames(1);
   }
 }

@@ -118,9 +118,9 @@ TEST_P(BuiltLevel, HasTheRowOfTheTable) {
   EXPECT_EQ(race.engine.findIncludingInactive("water0")->activeSelf(), r.water == 0);
   EXPECT_EQ(race.engine.findIncludingInactive("water1")->activeSelf(), r.water == 1);
 
-  // Intro: until the intro exists, every level runs the after-intro set-up at creation.
+  // Intro: a level with one waits for it (the fixture skips it); the others set up at creation.
   EXPECT_EQ(lc.intro, r.intro);
-  EXPECT_FALSE(lc.introWaits);
+  EXPECT_EQ(lc.introWaits, r.intro);
   EXPECT_TRUE(lc.afterCutSceneDone);
   EXPECT_TRUE(layout().afterCutSceneDone);
 
