@@ -33,14 +33,14 @@ std::vector<MusicTrack> buildCatalogue() {
 
   // Race loops: driving and minor-ish, four-on-the-floor or broken beats.
   {
-    MusicTrack t = raceLoop("raceMusic0", 57, true, 128.0, 8, {0, 5, 2, 6}, 101); // A minor, 15.0 s
+    MusicTrack t = raceLoop("raceMusic0", 57, true, 128.0, 16, {0, 5, 2, 6}, 101); // A minor, 30.0 s
     t.kick = "x...x...x...x...";
     t.hat = "..x...x...x...x.";
     t.bass = "r.ro.r.or.ro.rf.";
     all.push_back(t);
   }
   {
-    MusicTrack t = raceLoop("raceMusic1", 52, true, 140.0, 8, {0, 0, 5, 6}, 202); // E minor, 13.7 s
+    MusicTrack t = raceLoop("raceMusic1", 52, true, 140.0, 20, {0, 0, 5, 6}, 202); // E minor, 34.3 s
     t.kick = "x..x..x...x..x..";
     t.snare = "....x.......x..o";
     t.hat = "xxxxxxxxxxxxxxxx";
@@ -51,7 +51,7 @@ std::vector<MusicTrack> buildCatalogue() {
     all.push_back(t);
   }
   {
-    MusicTrack t = raceLoop("raceMusic2", 50, false, 120.0, 8, {0, 4, 5, 3}, 303); // D major, 16.0 s
+    MusicTrack t = raceLoop("raceMusic2", 50, false, 120.0, 16, {0, 4, 5, 3}, 303); // D major, 32.0 s
     t.kick = "x.......x.x.....";
     t.hat = "x.x.x.x.x.x.x.x.";
     t.bass = "r...r.r.f...o.f.";
@@ -61,7 +61,7 @@ std::vector<MusicTrack> buildCatalogue() {
     all.push_back(t);
   }
   {
-    MusicTrack t = raceLoop("raceMusic3", 55, true, 150.0, 8, {0, 3, 4, 0}, 404); // G minor, 12.8 s
+    MusicTrack t = raceLoop("raceMusic3", 55, true, 150.0, 20, {0, 3, 4, 0}, 404); // G minor, 32.0 s
     t.kick = "x...x...x...x.x.";
     t.snare = "....x..o....x...";
     t.hat = "x.xxx.xxx.xxx.xx";
@@ -71,7 +71,7 @@ std::vector<MusicTrack> buildCatalogue() {
     all.push_back(t);
   }
   {
-    MusicTrack t = raceLoop("raceMusic4", 48, true, 110.0, 4, {0, 5, 3, 4}, 505); // C minor, 8.7 s
+    MusicTrack t = raceLoop("raceMusic4", 48, true, 110.0, 16, {0, 5, 3, 4}, 505); // C minor, 34.9 s
     t.kick = "x.....x...x.....";
     t.snare = "........x.......";
     t.hat = "x.x.x.x.x.x.x.xo";
@@ -82,7 +82,7 @@ std::vector<MusicTrack> buildCatalogue() {
     all.push_back(t);
   }
   {
-    MusicTrack t = raceLoop("menuMusic", 53, false, 96.0, 6, {0, 5, 3, 4, 0, 4}, 606); // F major, 15.0 s
+    MusicTrack t = raceLoop("menuMusic", 53, false, 96.0, 12, {0, 5, 3, 4, 0, 4}, 606); // F major, 30.0 s
     t.kick = "x.......x.......";
     t.snare = "....x.......x...";
     t.hat = "..x...x...x...x.";

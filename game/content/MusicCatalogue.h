@@ -1,6 +1,6 @@
 #pragma once
 // Every tune the game ships, written down as MusicTrack data: five race loops
-// ("raceMusic0" .. "raceMusic4", 8-16 s), a menu loop ("menuMusic"), seven level-intro
+// ("raceMusic0" .. "raceMusic4", 30-35 s), a menu loop ("menuMusic", 30 s), seven level-intro
 // tunes ("introMusic0" .. "introMusic6", 3-6 s) and three victory stings
 // ("victory1" .. "victory3"). Each has its own key and tempo.
 
