@@ -7,6 +7,7 @@
 
 #include "engine/backends/GlRenderer.h"
 #include "engine/backends/GlWindow.h"
+#include "engine/render/AccumulationBlurEffect.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TextureMaker.h"
@@ -96,7 +97,8 @@ void reportTimes(benchmark::State& state, std::vector<double>& ms, const RenderS
 }
 
 // The camera rides forward so culling and sorting see a new picture every frame.
-void BM_GlFrame2000Objects(benchmark::State& state) {
+// With `boostBlur` the boost's accumulation blur runs over every frame.
+void glFrame2000Objects(benchmark::State& state, bool boostBlur) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   std::string error;
   GlWindow::Settings settings;
@@ -113,6 +115,11 @@ void BM_GlFrame2000Objects(benchmark::State& state) {
   BenchScene scene = buildScene(*renderer, kObjects, state.range(1) != 0);
   renderer->setRenderScale(static_cast<float>(state.range(0)) / 100.0f, state.range(2) != 0);
   renderer->setTextureSmoothing(state.range(2) != 0);
+  if (boostBlur) {
+    auto blur = std::make_shared<AccumulationBlurEffect>();
+    blur->active = true;
+    renderer->addPostEffect(blur);
+  }
   int w = 0, h = 0;
   window->drawableSize(w, h);
   // One frame first so shader compilation is not measured.
@@ -137,6 +144,13 @@ void BM_GlFrame2000Objects(benchmark::State& state) {
   state.SetLabel(window->describe());
   renderer.reset();
 }
+void BM_GlFrame2000Objects(benchmark::State& state) { glFrame2000Objects(state, false); }
+void BM_GlFrame2000ObjectsBoostBlur(benchmark::State& state) { glFrame2000Objects(state, true); }
+BENCHMARK(BM_GlFrame2000ObjectsBoostBlur)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->ArgNames({"scale", "lod", "smooth"})
+    ->Args({100, 1, 1});
 BENCHMARK(BM_GlFrame2000Objects)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600)

@@ -5,6 +5,7 @@
 
 #include "engine/backends/GlRenderer.h"
 #include "engine/backends/GlWindow.h"
+#include "engine/render/AccumulationBlurEffect.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngWriter.h"
@@ -227,6 +228,37 @@ TEST_F(GlRendering, PostEffectAndTintChangeTheFinishedPicture) {
   const Image tinted = draw(scene.camera, scene.content, {1, 0, 0, 1});
   for (const Vec2 p : {Vec2(0, 0), Vec2(kWidth / 2, kHeight / 2), Vec2(kWidth - 1, kHeight - 1)})
     EXPECT_EQ(tinted.at(int(p.x), int(p.y)), Vec4(1, 0, 0, 1));
+}
+
+// A picture that changes from one frame to the next: with the boost blur on, the second frame
+// still shows part of the first; with it off, none.
+TEST_F(GlRendering, BoostBlurKeepsATrailOfThePreviousFrame) {
+  const ShowcaseScene scene = ShowcaseScene::build(*renderer, 10);
+  const Image full = draw(scene.camera, scene.content);
+  const Image empty = draw(scene.camera, FrameContent{});
+  // The pixel that differs most between the two pictures.
+  int bestX = 0, bestY = 0;
+  float most = 0.0f;
+  for (int y = 0; y < kHeight; y += 8)
+    for (int x = 0; x < kWidth; x += 8) {
+      const float d = std::fabs(luminance(full.at(x, y)) - luminance(empty.at(x, y)));
+      if (d > most) most = d, bestX = x, bestY = y;
+    }
+  ASSERT_GT(most, 0.2f);
+
+  auto blur = std::make_shared<AccumulationBlurEffect>();
+  blur->amount = 0.5f;
+  ASSERT_TRUE(renderer->addPostEffect(blur)) << renderer->lastError();
+  for (bool on : {false, true}) {
+    blur->active = on;
+    draw(scene.camera, scene.content);
+    const Image after = draw(scene.camera, FrameContent{});
+    const float trail = std::fabs(luminance(after.at(bestX, bestY)) - luminance(empty.at(bestX, bestY)));
+    if (on)
+      EXPECT_NEAR(trail, 0.5f * most, 0.1f);
+    else
+      EXPECT_LT(trail, 0.02f);
+  }
 }
 
 TEST_F(GlRendering, BrokenEffectShaderIsRefusedWithTheCompilerMessage) {
