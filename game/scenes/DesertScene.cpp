@@ -10,6 +10,7 @@
 #include "game/ads/AdShowInterstitial.h"
 #include "game/ads/InAppReviewHandling.h"
 #include "game/ads/SideBannerAds.h"
+#include "game/camera/BoostBlur.h"
 #include "game/camera/PhycamViews.h"
 #include "game/camera/camFollow.h"
 #include "game/content/LevelTable.h"
@@ -170,6 +171,7 @@ void buildDesertScene(Engine& engine) {
   follow.target = follow.player = &cameraview;
   CameraShake& shake = camera.add<CameraShake>();
   shake.setEnabled(false);
+  camera.add<BoostBlur>();
   PhycamViews& views = camera.add<PhycamViews>();
   for (const char* side : {"leftView", "rightView"}) {
     SceneObject& holder = engine.createObject(side, &camera);
