@@ -65,8 +65,10 @@ void LevelController::onCreate() {
   const LevelIntro* cutScene = engine().findComponent<LevelIntro>();
   introWaits = intro && cutScene && cutScene->playsIntro(level);
   if (introWaits) {
-    // The rider starts when the intro's landing switches the bike back on.
+    // The rider starts when the intro's landing switches the bike back on; the race UI comes
+    // with the start camera after it.
     if (player) player->setActive(false);
+    if (canvas) canvas->setActive(false);
     return;
   }
   FuncAfterCutScene();
