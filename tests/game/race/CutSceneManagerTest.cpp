@@ -148,3 +148,30 @@ INSTANTIATE_TEST_SUITE_P(Outfits, Dressing,
                                            DressCase{2, "grey", "vest", "Grey", 1}));
 
 } // namespace
+
+namespace {
+
+struct LandingCase {
+  int level;
+  int bikeCount;
+};
+
+class EveryEntry : public ::testing::TestWithParam<LandingCase> {};
+
+TEST_P(EveryEntry, LandsOnTheRoadWithEitherBike) {
+  const LandingCase c = GetParam();
+  DesertRace race({.level = c.level, .bikeCount = c.bikeCount, .playIntro = true});
+  EXPECT_EQ(intro().dummy()->name(), "dummyBike" + std::to_string(c.bikeCount));
+  for (int frame = 0; frame < 6 * 60 && intro().phase != "landed"; ++frame) race.frames(1);
+  EXPECT_EQ(intro().phase, "landed");
+  EXPECT_TRUE(LevelController::instance->afterCutSceneDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EveryEntry,
+                         ::testing::Values(LandingCase{1, 1}, LandingCase{2, 1}, LandingCase{3, 1},
+                                           LandingCase{4, 1}, LandingCase{5, 1}, LandingCase{6, 1},
+                                           LandingCase{7, 1}, LandingCase{1, 2}, LandingCase{2, 2},
+                                           LandingCase{3, 2}, LandingCase{4, 2}, LandingCase{5, 2},
+                                           LandingCase{6, 2}, LandingCase{7, 2}));
+
+} // namespace
