@@ -1,4 +1,5 @@
-// Simulated seconds per wall second of an autopilot race on level 1, headless, one core.
+// Simulated seconds per wall second of an autopilot race, headless, one core: level 1 (one
+// wide-road rival, far to the side) and level 3 (both close rivals racing, kicking and being struck).
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "game/core/GameMode.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-void autopilotRaceLevel1(benchmark::State& state) {
+void autopilotRace(benchmark::State& state) {
   dr::app::GameSession session({});
-  session.store().setInt(dr::game::keys::levels, 1);
+  session.store().setInt(dr::game::keys::levels, static_cast<int>(state.range(0)));
   if (!session.engine().loadScene("desert")) {
     state.SkipWithError("no race scene in this build");
     return;
@@ -30,6 +31,12 @@ void autopilotRaceLevel1(benchmark::State& state) {
   state.counters["simulated_s_per_s"] =
       benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
-BENCHMARK(autopilotRaceLevel1)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(autopilotRace)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(6)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(3.0);
 
 } // namespace

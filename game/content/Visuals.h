@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderIds.h"
+
 namespace dr {
 class Engine;
+class RenderAssets;
 class SceneObject;
 } // namespace dr
 
@@ -27,6 +30,9 @@ struct VisualPart {
 // Adds the parts as children of `parent`, each with a MeshRenderer and named after its material;
 // the parts are plain decoration.
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts);
+
+// One of the unit meshes by its name ("box", "wheel", ...; an unknown name is a box).
+MeshId unitMesh(RenderAssets& assets, const std::string& name);
 
 // A road strip from z = zStart to zEnd, centred on x = centreX, with sand on both sides.
 void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX);

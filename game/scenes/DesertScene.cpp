@@ -5,6 +5,7 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TriangleMeshCollider.h"
 #include "engine/render/BlobShadowCaster.h"
 #include "engine/render/SceneCamera.h"
@@ -17,10 +18,14 @@
 #include "game/camera/camFollow.h"
 #include "game/content/LevelTable.h"
 #include "game/content/RaceVisuals.h"
+#include "game/content/RivalLooks.h"
 #include "game/content/Visuals.h"
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/ProfileRules.h"
 #include "game/core/UIObjectHandling.h"
+#include "game/opponents/RivalRacerAI.h"
 #include "game/player/ButtonController.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
@@ -36,6 +41,7 @@
 #include "game/race/startAnimation.h"
 #include "game/scenes/DesertSceneUi.h"
 #include "game/scenes/PlayerBikePrefab.h"
+#include "game/scenes/RivalBuilder.h"
 #include "game/track/LevelController.h"
 #include "game/track/desertTrack.h"
 
@@ -66,7 +72,8 @@ NewSoundsManager& buildSounds(Engine& engine) {
   return sounds;
 }
 
-// A flat drivable strip wider than the road, tagged "Road" for everything that looks for it.
+// A flat drivable strip wider than the road, tagged "Road" for everything that looks for it; the
+// wide-road rivals ride and park on the sand either side.
 void buildRoad(Engine& engine, SceneObject& world) {
   std::vector<Vec3> v;
   std::vector<std::uint32_t> ix;
@@ -74,8 +81,8 @@ void buildRoad(Engine& engine, SceneObject& world) {
   const float z0 = kRoadStart - 100.0f, z1 = kRoadEnd + 100.0f;
   for (int i = 0; i <= rows; ++i) {
     const float z = z0 + (z1 - z0) * static_cast<float>(i) / rows;
-    v.push_back({-3.0f, 0.0f, z});
-    v.push_back({9.0f, 0.0f, z});
+    v.push_back({-12.0f, 0.0f, z});
+    v.push_back({18.0f, 0.0f, z});
   }
   for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rows); ++i) {
     const std::uint32_t a = 2 * i;
@@ -327,12 +334,37 @@ void buildDesertScene(Engine& engine) {
     ui.sensitivitySlider->whenChanged([steering](float) { steering->changeSliderFtn(); });
   }
 
+  // --- The rivals: built for the stored level, switched on by the level set-up ---
+  const int levelNumber = engine.services().store ? selectedLevel(*engine.services().store) : 1;
+  if (PhysicsWorld* world = engine.services().physics) {
+    // Rivals pass through the player's bike and each other: steering refuses a move into a rival
+    // alongside, and a rival is only ever placed, never pushed.
+    world->layers().setCollide(layers::Rivals, layers::RivalAvoidance, false);
+    world->layers().setCollide(layers::Rivals, layers::Rivals, false);
+  }
+  const RivalBuild left = buildRival(engine, 0, levelNumber, bike, &views);
+  const RivalBuild right = buildRival(engine, 1, levelNumber, bike, &views);
+  pairRivals(left, right);
+  views.leftbike = left.root;
+  views.rightbike = right.root;
+  reviver.leftBike = left.root;
+  reviver.rightBike = right.root;
+  if (tiltControl* steering = bike.get<tiltControl>()) {
+    steering->leftBike = &left.root->transform();
+    steering->rightBike = &right.root->transform();
+    steering->leftbikeScript = left.racer;
+    steering->rightbikeScript = right.racer;
+    steering->full = kHealthFull;
+  }
+
   // --- The level, last: its creation switches the player on and starts the music ---
   LevelController& level = engine.createObject("LevelController").add<LevelController>();
   level.player = &bike;
   level.canvas = ui.raceUi;
   level.mainCam = &camera;
   level.level1ChkPoint = &checkpoint;
+  level.opponent1 = left.root;
+  level.opponent2 = right.root;
   level.waters = {world.child("water0"), world.child("water1")};
   if (bikeScript) {
     level.heavyPlayer = bikeScript->tallguy ? bikeScript->tallguy->get<heavyBikeTurnControls>() : nullptr;
