@@ -29,10 +29,10 @@ const std::array<std::string, kRivalLookCount>& rivalBikeLooks(bool tall);
 const std::array<std::string, kRivalLookCount>& rivalRiderLooks(bool tall);
 
 // Health bar materials: full (3 points left), 2, 1, knocked out.
-inline constexpr const char* kHealthFull = "new13";
-inline constexpr const char* kHealthTwo = "new9";
-inline constexpr const char* kHealthOne = "new1";
-inline constexpr const char* kHealthNone = "new0";
+inline constexpr const char* kHealthFull = "healthFull";
+inline constexpr const char* kHealthTwo = "healthTwo";
+inline constexpr const char* kHealthOne = "healthOne";
+inline constexpr const char* kHealthNone = "healthNone";
 
 // Where things sit on a rival's model (model space: x toward the side it kicks, y up from the
 // model's origin, which rides `kModelHeight` above the rival's root).

@@ -17,8 +17,8 @@
 #include "game/camera/PhycamViews.h"
 #include "game/camera/camFollow.h"
 #include "game/content/LevelTable.h"
-#include "game/content/RaceVisuals.h"
 #include "game/content/RivalLooks.h"
+#include "game/content/RaceVisuals.h"
 #include "game/content/Visuals.h"
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
@@ -72,25 +72,32 @@ NewSoundsManager& buildSounds(Engine& engine) {
   return sounds;
 }
 
-// A flat drivable strip wider than the road, tagged "Road" for everything that looks for it; the
-// wide-road rivals ride and park on the sand either side.
-void buildRoad(Engine& engine, SceneObject& world) {
+// A flat strip from x0 to x1 along the whole track, as a static mesh.
+SceneObject& flatStrip(Engine& engine, SceneObject& world, const char* name, float x0, float x1) {
   std::vector<Vec3> v;
   std::vector<std::uint32_t> ix;
   const int rows = 80;
   const float z0 = kRoadStart - 100.0f, z1 = kRoadEnd + 100.0f;
   for (int i = 0; i <= rows; ++i) {
     const float z = z0 + (z1 - z0) * static_cast<float>(i) / rows;
-    v.push_back({-12.0f, 0.0f, z});
-    v.push_back({18.0f, 0.0f, z});
+    v.push_back({x0, 0.0f, z});
+    v.push_back({x1, 0.0f, z});
   }
   for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rows); ++i) {
     const std::uint32_t a = 2 * i;
     ix.insert(ix.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
   }
-  SceneObject& road = engine.createObject("Road", &world);
-  road.setTag("Road");
-  road.add<TriangleMeshCollider>(std::move(v), std::move(ix));
+  SceneObject& strip = engine.createObject(name, &world);
+  strip.add<TriangleMeshCollider>(std::move(v), std::move(ix));
+  return strip;
+}
+
+// A flat drivable strip wider than the road, tagged "Road" for everything that looks for it, and
+// the sand either side, where the wide-road rivals ride and park.
+void buildRoad(Engine& engine, SceneObject& world) {
+  flatStrip(engine, world, "Road", -3.0f, 9.0f).setTag("Road");
+  flatStrip(engine, world, "sandLeft", -12.0f, -3.0f);
+  flatStrip(engine, world, "sandRight", 9.0f, 18.0f);
   addDesertGround(engine, world, kRoadStart, kRoadEnd, kRoadCentreX);
 }
 
