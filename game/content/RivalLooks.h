@@ -37,7 +37,7 @@ inline constexpr const char* kHealthNone = "healthNone";
 // Where things sit on a rival's model (model space: x toward the side it kicks, y up from the
 // model's origin, which rides `kModelHeight` above the rival's root).
 inline constexpr float kModelHeight = 0.3f;
-inline constexpr Vec3 kLegAt{0.25f, 0.2f, 0.1f};
+inline constexpr Vec3 kLegAt{0.14f, 0.2f, 0.1f}; // the hip: the foot reaches 0.18 further
 inline constexpr Vec3 kHandAt{0.3f, 0.85f, 0.2f};
 inline constexpr Vec3 kWeaponTipAt{0.45f, 0.75f, 0.3f}; // the bat's and the axe's ray origins
 inline constexpr Vec3 kRiderBodyAt{0.0f, 0.55f, -0.05f};

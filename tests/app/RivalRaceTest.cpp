@@ -1,5 +1,5 @@
 // Autopilot races with rivals, headless: where the rivals ride against the player along the road,
-// and that a seed fixes the race.
+// that a seed fixes the race, and what the race leaves in the profile.
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/scenario/StateDump.h"
@@ -20,11 +20,16 @@ using namespace dr::app;
 namespace {
 
 struct Band {
-  float lowest = 1e9f, highest = -1e9f; // rival z − player z over the race, racing only
-  float longestAway = 0.0f;             // seconds in a row more than 20 off the player's z
+  float lowest = 1e9f, highest = -1e9f; // rival z − player z while it races
+  float longestAway = 0.0f;             // seconds in a row more than kAway off the player's z
 };
 
-Band rideAndMeasure(int level, int seconds, bool trace) {
+constexpr float kAway = 20.0f;
+// The longest a racing rival may be away: reset 100 behind at a standstill, it is level in about
+// 7 s (RacerSpeedTest), and a rival entering 30 ahead drops back in under 4 s.
+constexpr float kRespawnSeconds = 8.0f;
+
+Band rideAndMeasure(int level, int seconds) {
   GameSession session({});
   session.store().setInt(game::keys::levels, level);
   EXPECT_TRUE(session.engine().loadScene("desert"));
@@ -37,31 +42,72 @@ Band rideAndMeasure(int level, int seconds, bool trace) {
     SceneObject* bike = session.engine().findWithTag("Player");
     if (!bike) continue;
     const Vec3 p = bike->transform().position();
-    int i = 0;
+    int seat = 0;
     for (const char* name : {"opponentFatguyBike", "heavybike endless"}) {
       SceneObject* rival = session.engine().find(name);
-      const int seat = i++;
-      if (!rival) continue;
-      const auto* racer = rival->get<game::RivalRacer>();
-      const Vec3 q = rival->transform().position();
-      if (trace && frame % 60 == 0)
-        std::printf("t %3d  %s  dz %7.2f  dx %5.2f  v %5.1f  %s%s\n", frame / 60, name, q.z - p.z, q.x - p.x,
-                    racer->status().speed, racer->followsPlayer() ? "follows" : "parked",
-                    racer->crashed() ? " crashed" : "");
-      if (frame < 60 * 6 || !racer->followsPlayer() || racer->crashed()) {
-        away[seat] = 0.0f;
+      float& gone = away[seat++];
+      const auto* racer = rival ? rival->get<game::RivalRacer>() : nullptr;
+      // Parked or crashed it is out of the race until its return.
+      if (!racer || !racer->followsPlayer() || racer->crashed()) {
+        gone = 0.0f;
         continue;
       }
-      const float dz = q.z - p.z;
+      const float dz = rival->transform().position().z - p.z;
       band.lowest = std::min(band.lowest, dz);
       band.highest = std::max(band.highest, dz);
-      away[seat] = std::abs(dz) > 20.0f ? away[seat] + 1.0f / 60.0f : 0.0f;
-      band.longestAway = std::max(band.longestAway, away[seat]);
+      gone = std::abs(dz) > kAway ? gone + 1.0f / 60.0f : 0.0f;
+      band.longestAway = std::max(band.longestAway, gone);
     }
   }
   return band;
 }
 
+class RivalBand : public ::testing::TestWithParam<int> {};
+
+TEST_P(RivalBand, RivalsStayNearThePlayerOverAMinute) {
+  const int level = GetParam();
+  const Band band = rideAndMeasure(level, 60);
+  std::printf("level %d: rival z - player z from %.1f to %.1f, at most %.1f s more than %.0f away\n", level,
+              band.lowest, band.highest, band.longestAway, kAway);
+  EXPECT_LE(band.longestAway, kRespawnSeconds);
+  EXPECT_GE(band.lowest, -100.5f); // never further back than its reset
+  EXPECT_LE(band.highest, 130.5f); // never further ahead than the 170 / 130 rule allows
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRivals, RivalBand, ::testing::Values(3, 7, 14));
+
+nlohmann::json raceDump(int level, int frames) {
+  GameSession session({});
+  session.store().setInt(game::keys::levels, level);
+  EXPECT_TRUE(session.engine().loadScene("desert"));
+  session.autopilot().enabled = true;
+  session.runFrames(frames);
+  return dumpState(session);
+}
+
 } // namespace
 
-TEST(RivalRace, TraceLevel3) { rideAndMeasure(3, 60, true); }
+TEST(RivalRace, TheSameSeedGivesTheSameRace) {
+  const nlohmann::json first = raceDump(7, 60 * 40);
+  const nlohmann::json second = raceDump(7, 60 * 40);
+  ASSERT_TRUE(first.contains("rivals"));
+  EXPECT_EQ(first["rivals"], second["rivals"]);
+  EXPECT_EQ(first, second);
+}
+
+// The autopilot strikes the rivals beside it: on level 3 it knocks some off, and the counters of
+// those knock-outs are in the profile when the race is over.
+TEST(RivalRace, KnockOutsOfTheRaceAreInTheProfile) {
+  GameSession session({});
+  session.store().setInt(game::keys::levels, 3);
+  ASSERT_TRUE(session.engine().loadScene("desert"));
+  session.autopilot().enabled = true;
+  for (int frame = 0;
+       frame < 60 * 120 && game::shared::endlessmodeGraphics::gameMode != game::GameMode::LevelComplete;
+       ++frame)
+    session.runFrame();
+  ASSERT_EQ(game::shared::endlessmodeGraphics::gameMode, game::GameMode::LevelComplete);
+  const int down = game::shared::endlessmodeGraphics::crashedOpponent;
+  EXPECT_GT(down, 0);
+  EXPECT_EQ(session.store().getInt(game::keys::totalOpponentCrashed), down);
+}
