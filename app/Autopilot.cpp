@@ -28,7 +28,6 @@ constexpr float kMinX = 1.15f, kMaxX = 4.5f;
 constexpr float kLookAhead = 45.0f; // units
 constexpr float kDeadBand = 0.12f;  // units: close enough, stop steering
 constexpr std::string_view kRivalNames[] = {"opponentFatguy", "opponentTallguys"};
-constexpr std::string_view kUntagged = "Untagged";
 
 } // namespace
 
@@ -58,6 +57,9 @@ void Autopilot::beforeFrame() {
   if (sceneLoad_ != engine.sceneLoadCount() || !bike_) {
     sceneLoad_ = engine.sceneLoadCount();
     bike_ = engine.findWithTag("Player");
+    rivalRiders_.clear();
+    for (std::string_view name : kRivalNames)
+      if (SceneObject* rider = engine.findIncludingInactive(name)) rivalRiders_.push_back(rider);
   }
   SceneObject* bike = bike_;
   if (!bike || !bike->activeInHierarchy()) return;
@@ -74,21 +76,15 @@ void Autopilot::beforeFrame() {
 void Autopilot::look(float bikeZ) {
   threats_.clear();
   rivals_.clear();
-  for (SceneObject* o : session_.engine().objects()) {
-    if (!o->activeInHierarchy()) continue;
-    const std::string_view name = o->name();
-    for (std::string_view rival : kRivalNames)
-      if (name == rival) rivals_.push_back(o->transform().position());
-    const std::string_view tag = o->tag();
-    if (tag == kUntagged) continue; // scenery: most of the scene
-    for (const Threat& t : kThreats) {
-      if (tag != t.tag) continue;
+  Engine& engine = session_.engine();
+  for (const Threat& t : kThreats)
+    for (const SceneObject* o : engine.findAllWithTag(t.tag)) {
       const Vec3 q = o->transform().position();
       if (q.z - bikeZ >= -1.0f && q.z - bikeZ <= kLookAhead)
         threats_.push_back({q.x, q.z - bikeZ, t.halfWidth});
-      break;
     }
-  }
+  for (const SceneObject* rival : rivalRiders_)
+    if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
 }
 
 void Autopilot::steer(float bikeX) {

@@ -22,6 +22,7 @@ constexpr Vec3 kDown{0.0f, -1.0f, 0.0f};
 constexpr float kWeaponRayLength = 0.5f;
 constexpr float kWeaponHitMin = -2.2f;
 constexpr float kWeaponHitMax = 0.5f;
+constexpr float kBikeHalfWidth = 1.0f; // generous: wider than any bike's box
 
 } // namespace
 
@@ -124,7 +125,7 @@ void RivalMeleeBase::hitTest() {
   const PhysicsWorld* world = engine().services().physics;
   if (!world || !player) return;
   const auto mask = static_cast<LayerMask>(layerMask);
-  if (rules_.weaponRays) {
+  if (rules_.weaponRays && callOnce && withinReach(kWeaponHitMin, kWeaponHitMax)) {
     for (Transform* from : {axe, bat}) {
       if (!from) continue;
       const auto h = world->raycast(from->position(), kDown, kWeaponRayLength, mask);
@@ -135,7 +136,8 @@ void RivalMeleeBase::hitTest() {
       }
     }
   }
-  if (!leg) return;
+  // A blow counts only from the reach, so the leg's rays are cast only from within it.
+  if (!leg || !callOnce || !withinReach(rules_.legHitMin, rules_.legHitMax)) return;
   for (const Vec3 direction : {dirRaycast, -dirRaycast}) {
     const auto h = world->raycast(leg->position(), direction, rules_.legRayLength, mask);
     if (h) hit = *h;
@@ -144,6 +146,12 @@ void RivalMeleeBase::hitTest() {
       landBlow("");
     }
   }
+}
+
+bool RivalMeleeBase::withinReach(float minDx, float maxDx) const {
+  const float dx = (itself ? itself->position().x : transform().position().x) - playerRootX();
+  if (rules_.tallHitMaxOnly) return dx <= 2.15f;
+  return dx >= minDx && dx <= maxDx;
 }
 
 bool RivalMeleeBase::countsAsHit(const std::optional<RaycastHit>& h, float minDx, float maxDx,
@@ -182,6 +190,9 @@ void RivalMeleeBase::kickDecision() {
   if (!raycast) return;
   const PhysicsWorld* world = engine().services().physics;
   if (!world || !opponent) return;
+  // The ray cannot reach the player's bike from further off: no need to cast it.
+  const float across = player->root().position().x - opponent->position().x;
+  if ((left ? across : -across) > rules_.kickRayOffset.x + rules_.kickRayLength + kBikeHalfWidth) return;
   const Vec3 offset{left ? rules_.kickRayOffset.x : -rules_.kickRayOffset.x, rules_.kickRayOffset.y, 0.0f};
   const Vec3 toward{left ? 1.0f : -1.0f, 0.0f, 0.0f};
   const auto h = world->raycast(opponent->position() + offset, toward, rules_.kickRayLength,

@@ -121,6 +121,7 @@ protected:
 private:
   void spinWheels();
   void hitTest();
+  bool withinReach(float minDx, float maxDx) const;
   bool countsAsHit(const std::optional<RaycastHit>& h, float minDx, float maxDx, bool needsGround) const;
   void landBlow(const std::string& weaponName);
   void kickDecision();
