@@ -6,8 +6,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/combat/NewopponentControl.h"
 #include "game/combat/OpponentWeaponAI.h"
 #include "game/combat/knockOutControl.h"
+#include "game/combat/physicsControl.h"
 #include "game/content/LevelTable.h"
 #include "game/content/RivalClips.h"
 #include "game/content/RivalLooks.h"
@@ -80,7 +82,7 @@ RivalRacerAI& addRacer(SceneObject& root, rivals::Member member) {
 // The level-19 weapons: the bat and the axe on the plain rider's back, the armed rider with its
 // own pair on the back and one of each in either hand.
 void arm(Engine& engine, SceneObject& model, SceneObject& plainRider, bool tall, OpponentWeaponAI& weapons,
-         knockOutControl& melee) {
+         RivalMeleeBase& melee) {
   const auto prop = [&engine](SceneObject& on, const char* name, const char* weapon, Vec3 at, Vec3 euler) {
     SceneObject& p = child(engine, on, name, at);
     p.transform().setLocalEulerAngles(euler);
@@ -111,7 +113,11 @@ void arm(Engine& engine, SceneObject& model, SceneObject& plainRider, bool tall,
 } // namespace
 
 RivalBuild buildRival(Engine& engine, int index, int level, SceneObject& bike, CameraViews* camera) {
-  const rivals::Member member = rivals::memberForLevel(level);
+  return buildRival(engine, index, level, bike, camera, rivals::memberForLevel(level));
+}
+
+RivalBuild buildRival(Engine& engine, int index, int level, SceneObject& bike, CameraViews* camera,
+                      rivals::Member member) {
   const rivals::Seat& seat = rivals::seat(member, index);
   const bool tall = index == 1;
   heavyBikeTurns* bikeScript = bike.get<heavyBikeTurns>();
@@ -147,7 +153,12 @@ RivalBuild buildRival(Engine& engine, int index, int level, SceneObject& bike, C
   auto& modelSound = model.add<SoundEmitter>();
   SceneObject& leg = child(engine, model, "leg", kLegAt);
   SceneObject& hand = child(engine, model, "hand", kHandAt);
-  auto& melee = model.add<knockOutControl>();
+  // The close rivals' members carry knockOutControl; the others the long-reach variants.
+  const bool close = member == rivals::Member::newLevelHarley || member == rivals::Member::level1Harley;
+  RivalMeleeBase& melee = close ? static_cast<RivalMeleeBase&>(model.add<knockOutControl>())
+                          : member == rivals::Member::enemy_movement
+                              ? static_cast<RivalMeleeBase&>(model.add<physicsControl>())
+                              : model.add<NewopponentControl>();
   melee.itself = melee.opponent = &model.transform();
   melee.player = &bike.transform();
   melee.audioSource = &modelSound;
@@ -178,22 +189,27 @@ RivalBuild buildRival(Engine& engine, int index, int level, SceneObject& bike, C
   racer.extendedxPosition = seat.extendedxPosition;
   racer.originlaXPosition = seat.originlaXPosition;
 
+  // Only the close rivals take hits and know the player's side; nothing refers to the others.
   RivalCrashBase* crash = nullptr;
-  PlayerSideDetector* detector = nullptr;
-  if (member == rivals::Member::level1Harley) {
-    crash = &root.add<level1Crashed>();
-    detector = &root.add<level1PlayerDetection>();
+  if (close) {
+    PlayerSideDetector* detector = nullptr;
+    if (member == rivals::Member::level1Harley) {
+      crash = &root.add<level1Crashed>();
+      detector = &root.add<level1PlayerDetection>();
+    } else {
+      crash = &root.add<newLevelCrashed>();
+      detector = &root.add<newPlayerDetection>();
+    }
+    crash->mainCam = camera;
+    crash->shadow = &shadow;
+    crash->healthBar = &bar;
+    crash->itself = &model;
+    crash->OppobikeNo = seat.OppobikeNo;
+    detector->otherTransform = &bike.transform();
+    detector->leftBike = seat.leftBike;
   } else {
-    crash = &root.add<newLevelCrashed>();
-    detector = &root.add<newPlayerDetection>();
+    bar.setActive(false);
   }
-  crash->mainCam = camera;
-  crash->shadow = &shadow;
-  crash->healthBar = &bar;
-  crash->itself = &model;
-  crash->OppobikeNo = seat.OppobikeNo;
-  detector->otherTransform = &bike.transform();
-  detector->leftBike = seat.leftBike;
 
   root.setActive(false);
   engine.endBuild();

@@ -13,6 +13,7 @@
 #include "tests/game/RaceFixture.h"
 
 #include <array>
+#include <optional>
 
 namespace dr::test {
 
@@ -20,6 +21,7 @@ struct RivalOptions {
   int level = 3;
   int bikeCount = 1;
   bool started = true;
+  std::optional<game::rivals::Member> member = std::nullopt; // else the level's
 };
 
 class RivalFixture : public RaceFixture {
@@ -27,7 +29,9 @@ public:
   explicit RivalFixture(RivalOptions options = {})
       : RaceFixture({.level = options.level, .bikeCount = options.bikeCount}) {
     for (int i = 0; i < 2; ++i)
-      rivals[static_cast<std::size_t>(i)] = game::buildRival(engine, i, options.level, *bikeObject, nullptr);
+      rivals[static_cast<std::size_t>(i)] =
+          game::buildRival(engine, i, options.level, *bikeObject, nullptr,
+                           options.member.value_or(game::rivals::memberForLevel(options.level)));
     game::pairRivals(rivals[0], rivals[1]);
     for (const game::RivalBuild& r : rivals) r.root->setActive(true);
     if (options.started) startRace();
@@ -37,7 +41,7 @@ public:
   game::RivalRacerAI& racer(int i) { return *rivals[static_cast<std::size_t>(i)].racer; }
   game::RivalCrashBase& crash(int i) { return *rivals[static_cast<std::size_t>(i)].crash; }
   SceneObject& root(int i) { return *rivals[static_cast<std::size_t>(i)].root; }
-  game::RivalMeleeBase& melee(int i) { return *crash(i).itself->get<game::RivalMeleeBase>(); }
+  game::RivalMeleeBase& melee(int i) { return *root(i).getInChildren<game::RivalMeleeBase>(); }
   RigidBody& rivalBody(int i) { return *root(i).get<RigidBody>(); }
 
   // The rival `dz` ahead of and `dx` to the right of the player's bike.
