@@ -11,9 +11,12 @@ namespace dr::game {
 
 class NewopponentControl : public RivalMeleeBase {
 public:
-  NewopponentControl();
+  NewopponentControl() : RivalMeleeBase(newopponentControlRules()) {}
   DR_COMPONENT_NAME(NewopponentControl)
-  void inspect(Inspector& in) override;
+  void inspect(Inspector& in) override {
+    inspectShared(in);
+    DR_OPERATION(in, punchOn);
+  }
 };
 
 } // namespace dr::game

@@ -303,4 +303,63 @@ bool RivalMeleeBase::playerJumping() const {
 
 float RivalMeleeBase::playerRootX() const { return player ? player->root().position().x : 0.0f; }
 
+// --- The three members' rules ---
+
+const MeleeRules& knockOutControlRules() {
+  static const MeleeRules r{
+      .leftBelowX = 1.5f,
+      .tallKicksLeft = true,
+      .weaponRays = true,
+      .legRayLength = 0.18f,
+      .legHitNeedsGround = true,
+      .legHitMin = -0.45f,
+      .legHitMax = 0.43f,
+      .tallHitMaxOnly = false,
+      .shieldAndGuard = true,
+      .kickNeedsGround = true,
+      .kickRayOffset = {0.1f, 0.2f, 0.0f},
+      .kickRayLength = 0.35f,
+      .kickNeedsAttackOnce = true,
+      .mirrorAt = 1.0f,
+      .kickSeconds = 0.916f,
+      .coolsDown = true,
+      .punches = false,
+  };
+  return r;
+}
+
+const MeleeRules& newopponentControlRules() {
+  static const MeleeRules r = [] {
+    MeleeRules n = knockOutControlRules();
+    n.leftBelowX = -1.0f;
+    n.tallKicksLeft = false;
+    n.weaponRays = false;
+    n.legRayLength = 0.5f;
+    n.legHitNeedsGround = false;
+    n.legHitMin = -2.25f;
+    n.legHitMax = 2.25f;
+    n.shieldAndGuard = false;
+    n.kickNeedsGround = false;
+    n.kickRayOffset = {0.6f, 1.0f, 0.0f};
+    n.kickRayLength = 2.0f;
+    n.kickNeedsAttackOnce = false;
+    n.mirrorAt = 1.5f;
+    n.kickSeconds = 0.92f;
+    n.coolsDown = false;
+    return n;
+  }();
+  return r;
+}
+
+const MeleeRules& physicsControlRules() {
+  static const MeleeRules r = [] {
+    MeleeRules p = newopponentControlRules();
+    p.legHitNeedsGround = true;
+    p.tallHitMaxOnly = true;
+    p.punches = true;
+    return p;
+  }();
+  return r;
+}
+
 } // namespace dr::game

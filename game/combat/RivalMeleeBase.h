@@ -48,6 +48,10 @@ struct MeleeRules {
   bool punches;             // half the blows are punches
 };
 
+const MeleeRules& knockOutControlRules();
+const MeleeRules& newopponentControlRules();
+const MeleeRules& physicsControlRules();
+
 class RivalMeleeBase : public Component, public RivalMelee {
 public:
   static constexpr int kLayerMask = 512; // layer 9: the player's bike

@@ -14,9 +14,9 @@ namespace dr::game {
 
 class knockOutControl : public RivalMeleeBase {
 public:
-  knockOutControl();
+  knockOutControl() : RivalMeleeBase(knockOutControlRules()) {}
   DR_COMPONENT_NAME(knockOutControl)
-  void inspect(Inspector& in) override;
+  void inspect(Inspector& in) override { inspectShared(in); }
 };
 
 } // namespace dr::game

@@ -10,9 +10,12 @@ namespace dr::game {
 
 class physicsControl : public RivalMeleeBase {
 public:
-  physicsControl();
+  physicsControl() : RivalMeleeBase(physicsControlRules()) {}
   DR_COMPONENT_NAME(physicsControl)
-  void inspect(Inspector& in) override;
+  void inspect(Inspector& in) override {
+    inspectShared(in);
+    DR_OPERATION(in, punchOn);
+  }
 };
 
 } // namespace dr::game

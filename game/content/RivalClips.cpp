@@ -1,6 +1,7 @@
 #include "game/content/RivalClips.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "game/content/KeyedClips.h"
 
 #include <memory>
 #include <string>
@@ -23,13 +24,7 @@ const std::vector<RivalClipSpec> kSwings{{"batLeft", 1.0f, WrapMode::Once},
                                          {"batRight", 1.0f, WrapMode::Once}};
 
 // Poses as (path, channel, key values at 0, ½ and the end).
-struct Move {
-  const char* path;
-  Channel channel;
-  Vec3 a, b, c;
-};
-
-std::vector<Move> movesFor(std::string_view name) {
+std::vector<ClipMove> movesFor(std::string_view name) {
   const Vec3 z{0.0f};
   if (name == "idle") return {{"riderBody", Channel::Rotation, z, {4, 0, 0}, z}};
   if (name == "race") return {{"riderBody", Channel::Rotation, {-8, 0, 0}, {-11, 0, 2}, {-8, 0, 0}}};
@@ -54,16 +49,7 @@ std::vector<Move> movesFor(std::string_view name) {
 
 void add(ClipPlayer& player, const std::vector<RivalClipSpec>& table) {
   for (const RivalClipSpec& s : table) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = std::string(s.name);
-    clip->length = s.length;
-    clip->wrap = s.wrap;
-    for (const Move& m : movesFor(s.name)) {
-      clip->key(m.path, m.channel, 0.0f, m.a);
-      clip->key(m.path, m.channel, 0.5f * s.length, m.b);
-      clip->key(m.path, m.channel, s.length, m.c);
-    }
-    player.addClip(std::move(clip));
+    player.addClip(keyedClip(s.name, s.length, s.wrap, movesFor(s.name)));
   }
 }
 

@@ -62,18 +62,27 @@ void RivalRacerAI::narrowLaneChoice(float px, float dz) {
     return;
   }
   if (std::fabs(dz) < 2.0f) return;
+  singleRivalLane({px, 0.1f, 0.5f, 0.5f, 4.0f, true});
+}
+
+void RivalRacerAI::singleRivalLane(const SingleLane& lane) {
+  // A ray to the right says whether that side is taken; without a hit the rival keeps to the side
+  // of `pivotX` it is on.
+  const Vec3 at = transform().position();
   const PhysicsWorld* world = engine().services().physics;
-  const auto h = world ? world->raycast(at + Vec3(0.6f, 0.1f, 0.0f), kRight, 0.5f) : std::nullopt;
+  const auto h =
+      world ? world->raycast(at + Vec3(0.6f, lane.rayHeight, 0.0f), kRight, lane.rayLength) : std::nullopt;
   if (h) {
     hit = *h;
     const std::string& tag = h->object->tag();
     const bool keepLeft = holds(tag, "Player") || holds(tag, "newLevelHurdle") || holds(tag, "car") ||
-                          holds(tag, "Mine") || (h->root && holds(h->root->name(), "bikeParent"));
-    xPosition = keepLeft ? px - 0.5f : px + 0.5f;
-  } else if (x > 4.0f) {
-    xPosition = px - 0.5f;
-  } else if (x < 4.0f) {
-    xPosition = px + 0.5f;
+                          (lane.minesBlock && holds(tag, "Mine")) ||
+                          (h->root && holds(h->root->name(), "bikeParent"));
+    xPosition = keepLeft ? lane.px - lane.beside : lane.px + lane.beside;
+  } else if (at.x > lane.pivotX) {
+    xPosition = lane.px - lane.beside;
+  } else if (at.x < lane.pivotX) {
+    xPosition = lane.px + lane.beside;
   }
 }
 
@@ -101,20 +110,7 @@ void RivalRacerAI::wideLaneChoice(float px, float dz) {
     }
     return;
   }
-  if (!offLevel) return;
-  const PhysicsWorld* world = engine().services().physics;
-  const auto h = world ? world->raycast(at + Vec3(0.6f, 1.0f, 0.0f), kRight, 4.0f) : std::nullopt;
-  if (h) {
-    hit = *h;
-    const std::string& tag = h->object->tag();
-    const bool keepLeft = holds(tag, "Player") || holds(tag, "newLevelHurdle") || holds(tag, "car") ||
-                          (h->root && holds(h->root->name(), "bikeParent"));
-    xPosition = keepLeft ? px - 2.25f : px + 2.25f;
-  } else if (x > 6.0f) {
-    xPosition = px - 2.25f;
-  } else if (x < 6.0f) {
-    xPosition = px + 2.25f;
-  }
+  if (offLevel) singleRivalLane({px, 1.0f, 4.0f, 2.25f, 6.0f, false});
 }
 
 void RivalRacerAI::ease() {

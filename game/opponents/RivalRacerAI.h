@@ -133,6 +133,16 @@ private:
   void laneChoice();
   void narrowLaneChoice(float px, float dz);
   void wideLaneChoice(float px, float dz);
+  // Single-rival mode: beside the player on the side a ray finds free.
+  struct SingleLane {
+    float px;        // the player's x
+    float rayHeight; // above the rival's root
+    float rayLength;
+    float beside; // how far beside the player
+    float pivotX; // without a hit: left of the player above this x, right of it below
+    bool minesBlock;
+  };
+  void singleRivalLane(const SingleLane& lane);
   void obstacles();
   void narrowAvoidance(SceneObject& target);
   void wideAvoidance(SceneObject& target);

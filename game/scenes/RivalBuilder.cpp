@@ -1,4 +1,5 @@
 #include "game/scenes/RivalBuilder.h"
+#include "game/scenes/BikeWheel.h"
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/SoundEmitter.h"
@@ -29,8 +30,6 @@
 #include "game/player/heavyBikeTurns.h"
 #include "game/player/turnLevelcontrols.h"
 
-#include <cmath>
-
 namespace dr::game {
 
 namespace {
@@ -38,7 +37,7 @@ namespace {
 // The player's bike's build: a 30 kg bike on 0.3 m wheels, 0.064 m/s per N·m of torque.
 constexpr float kMass = 30.0f;
 constexpr float kStrutTop = 0.35f;
-constexpr Vec3 kCentreOfMass{0.0f, 0.15f, 0.0f};
+constexpr Vec3 kCentreOfMass{0.0f, kBikeCentreOfMassHeight, 0.0f};
 constexpr float kStartBehind = 10.0f; // behind the start line until the entry places it
 constexpr float kHealthBarHeight = 1.95f;
 
@@ -47,20 +46,6 @@ SceneObject& child(Engine& engine, SceneObject& parent, const char* name, Vec3 a
   o.transform().setLocalPosition(at);
   o.setLayer(parent.layer());
   return o;
-}
-
-WheelCollider& wheel(SceneObject& at) {
-  auto& w = at.add<WheelCollider>();
-  w.radius = 0.3f;
-  w.suspensionDistance = 0.15f;
-  w.spring = kMass * 9.81f / 0.1f; // the whole weight 0.1 m in: the root rests at road level
-  w.damper = 0.7f * 2.0f * std::sqrt(w.spring * kMass);
-  w.forwardGrip = 5.0f;
-  w.sidewaysGrip = 5.0f;
-  w.topSpeedPerTorque = 0.064f;
-  w.motorFadeSpeed = 1.0f;
-  w.frictionLift = kCentreOfMass.y;
-  return w;
 }
 
 RivalRacerAI& addRacer(SceneObject& root, rivals::Member member) {
@@ -139,7 +124,7 @@ RivalBuild buildRival(Engine& engine, int index, int level, SceneObject& bike, C
 
   SceneObject& com = child(engine, root, "COM", kCentreOfMass);
   // The body never turns, so the one driven wheel, under the centre of mass, carries it alone.
-  WheelCollider& driven = wheel(child(engine, root, "wheel_r", {0.0f, kStrutTop, 0.0f}));
+  WheelCollider& driven = addBikeWheel(child(engine, root, "wheel_r", {0.0f, kStrutTop, 0.0f}), kMass, 1.0f);
   SceneObject& bar = child(engine, root, "healthBar", {0.0f, kHealthBarHeight, 0.0f});
   addRivalHealthBar(bar);
   SceneObject& shadow = child(engine, root, "shadow", {0.0f, 0.03f, 0.0f});
