@@ -1,6 +1,7 @@
 // A rival's kicks reaching the player: the rays of the real rival tree against the real bike.
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
+#include "game/player/turnLevelcontrols.h"
 #include "tests/game/RivalFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ struct Beside {
   RivalFixture race;
   int kicks = 0;
   bool wasAttacking = false;
-  Beside() {
+  explicit Beside(int bikeCount = 1) : race({.bikeCount = bikeCount}) {
     race.park(1);
     race.racer(0).setEnabled(false);
   }
@@ -53,6 +54,17 @@ TEST(RivalMelee, KicksWobbleThePlayerTwiceAndCrashItOnTheThird) {
   EXPECT_EQ(rider.attackCount, 3);
   EXPECT_TRUE(rider.crash);
   EXPECT_TRUE(shared::heavyBikeTurnControls::isdead);
+}
+
+// The rider is told by its controller: the Harley's rider object is "fatguy", with no "Fat" in it.
+TEST(RivalMelee, TheHarleyRiderIsKickedThroughItsOwnController) {
+  Beside b(2);
+  turnLevelcontrols& harley = *b.race.bike->harleyBikescript;
+  b.ride(0.2f);
+  EXPECT_EQ(b.race.melee(0).bikeNo, 0);
+  EXPECT_EQ(b.race.racer(0).playerBikeID, 0);
+  EXPECT_EQ(harley.attackCount, 1);
+  EXPECT_TRUE(harley.unstability);
 }
 
 TEST(RivalMelee, OneKickLandsAtMostOneBlow) {
