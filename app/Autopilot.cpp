@@ -115,7 +115,7 @@ void Autopilot::attack(float bikeX, float bikeZ) {
     // Punch the one on the left, kick the one on the right (the rider's keys).
     const Key key = q.x < bikeX ? Key::Z : Key::X;
     session_.queueInput([key](ScriptedInput& in) { in.tapKey(key); });
-    attackCooldown_ = 40;
+    attackCooldown_ = 2;
     return;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/RaceState.h"
 
 #include <cmath>
@@ -122,7 +123,14 @@ void RivalRacerAI::ease() {
 void RivalRacerAI::groundClamp() {
   const Vec3 at = transform().position();
   const float ceiling = rules_.level5HighCeiling && levelID == 5 ? 7.0f : rules_.clampCeiling;
-  if (at.y < -0.1f || at.y >= ceiling) moveTo({laneX(rules_.clampX), rules_.clampY, at.z});
+  if (at.y < -0.1f || at.y >= ceiling) {
+    moveTo({laneX(rules_.clampX), rules_.clampY, at.z});
+    // Put back, it must not keep the speed of its fall (or it falls through again at once).
+    if (RigidBody* rb = body()) {
+      const Vec3 v = rb->velocity();
+      rb->setVelocity({v.x, 0.0f, v.z});
+    }
+  }
 }
 
 // --- Obstacles and ramps ---

@@ -111,10 +111,10 @@ RivalBuild buildRival(Engine& engine, int index, int level, SceneObject& bike, C
   SceneObject& root = engine.createObject(tall ? "heavybike endless" : "opponentFatguyBike");
   root.setLayer(layers::Rivals);
   root.transform().setPosition({seat.intendedxPosition, 0.0f, levels::kTrackStartZ - kStartBehind});
-  // One box from the bike's frame to the rider's shoulders, 0.18 wide: a rival half a unit beside
+  // One box from the bike's frame to the rider's shoulders, 0.16 wide: a rival half a unit beside
   // the player is met by the player's punch ray (at the height of the rider) and kick ray (at the
   // height of the bike), each starting outside it.
-  root.add<BoxCollider>(Vec3{0.18f, 1.1f, 1.5f}).setCenter({0.0f, 0.85f, 0.0f});
+  root.add<BoxCollider>(Vec3{0.16f, 1.1f, 1.5f}).setCenter({0.0f, 0.85f, 0.0f});
   auto& rb = root.add<RigidBody>();
   rb.setMass(kMass);
   rb.setDrag(0.02f);

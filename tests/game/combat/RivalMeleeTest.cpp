@@ -85,7 +85,10 @@ TEST(RivalMelee, AShieldTakesTheKick) {
 
 TEST(RivalMelee, APlayerStrikingAtThatMomentTakesNoBlowAndTheKickIsSpent) {
   Beside b;
-  b.ride(0.2f, [&b] { b.race.rider().isAttacking = true; });
+  b.ride(0.2f, [&b] {
+    b.race.rider().isAttacking = true;
+    b.race.rider().callOnce = false; // its own blow is spent, so the rival does not wobble
+  });
   EXPECT_EQ(b.kicks, 1);
   EXPECT_EQ(b.race.rider().attackCount, 0);
   EXPECT_FALSE(b.race.melee(0).callOnce);

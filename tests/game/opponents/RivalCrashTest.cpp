@@ -171,7 +171,7 @@ TEST(RivalCrash, ThePlayersPunchLandsOnTheLevelOneRival) {
   race.park(0);
   race.racer(1).setEnabled(false);
   race.root(1).get<PlayerSideDetector>()->setEnabled(false);
-  race.place(1, 0.0f, -0.5f);
+  race.place(1, 0.0f, -0.45f);
   race.setSpeeds(0.0f, 0.0f, 1);
   heavyBikeTurnControls& rider = race.rider();
   shared::heavyBikeTurnControls::startGame = true;
