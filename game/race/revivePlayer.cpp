@@ -1,5 +1,4 @@
 #include "game/race/revivePlayer.h"
-#include "game/core/RacePorts.h"
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
@@ -9,6 +8,7 @@
 #include "game/combat/weaponAI.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
+#include "game/core/RacePorts.h"
 #include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/race/endlessmodeGraphics.h"
