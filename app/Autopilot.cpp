@@ -106,6 +106,9 @@ void Autopilot::beforeFrame() {
   if (sceneLoad_ != engine.sceneLoadCount() || !bike_) {
     sceneLoad_ = engine.sceneLoadCount();
     bike_ = engine.findWithTag("Player");
+    rivalRiders_.clear();
+    for (std::string_view name : kRivalNames)
+      if (SceneObject* rider = engine.findIncludingInactive(name)) rivalRiders_.push_back(rider);
   }
   SceneObject* bike = bike_;
   if (!bike || !bike->activeInHierarchy()) return;
@@ -126,11 +129,9 @@ void Autopilot::look(float bikeZ) {
   rivals_.clear();
   for (SceneObject* o : session_.engine().objects()) {
     if (!o->activeInHierarchy()) continue;
-    const std::string_view name = o->name();
-    for (std::string_view rival : kRivalNames)
-      if (name == rival) rivals_.push_back(o->transform().position());
     const std::string_view tag = o->tag();
     if (tag == kUntagged) continue; // scenery: most of the scene
+    const std::string_view name = o->name();
     const Vec3 q = o->transform().position();
     const float ahead = q.z - bikeZ;
     if (ahead < -5.0f || ahead > kLookAhead) continue;
@@ -150,6 +151,8 @@ void Autopilot::look(float bikeZ) {
       break;
     }
   }
+  for (const SceneObject* rival : rivalRiders_)
+    if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
 }
 
 void Autopilot::plan(float bikeX) {
@@ -170,7 +173,7 @@ void Autopilot::attack(float bikeX, float bikeZ) {
     // Punch the one on the left, kick the one on the right (the rider's keys).
     const Key key = q.x < bikeX ? Key::Z : Key::X;
     session_.queueInput([key](ScriptedInput& in) { in.tapKey(key); });
-    attackCooldown_ = 40;
+    attackCooldown_ = 2;
     return;
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPanel.h"
+#include "game/core/RacePorts.h"
 
 #include <cstdio>
 #include <fstream>
@@ -93,6 +94,27 @@ nlohmann::json dumpState(GameSession& session) {
     obj["components"] = comps;
     objects.push_back(obj);
   }
+
+  // The rivals on the road, one line each, for whoever follows a race without reading components.
+  nlohmann::json rivals = nlohmann::json::array();
+  for (SceneObject* o : engine.objects()) {
+    const auto* racer = o->activeInHierarchy() ? o->get<game::RivalRacer>() : nullptr;
+    if (!racer) continue;
+    const game::RivalStatus s = racer->status();
+    const auto* crash = o->get<game::RivalCrash>();
+    rivals.push_back({{"name", o->name()},
+                      {"member", s.member},
+                      {"position", vec(o->transform().position())},
+                      {"speed", s.speed},
+                      {"motorTorque", s.motorTorque},
+                      {"xPosition", s.xPosition},
+                      {"FollowPlayer", s.FollowPlayer},
+                      {"itselfCrashed", s.itselfCrashed},
+                      {"damage", crash ? crash->damage() : 0},
+                      {"bikeCostume", s.bikeCostume},
+                      {"bikerCostume", s.bikerCostume}});
+  }
+  if (!rivals.empty()) j["rivals"] = rivals;
 
   nlohmann::json& ui = j["ui"] = nlohmann::json::array();
   for (const UiLayoutEntry& e : session.ui().layout().entries()) {

@@ -341,9 +341,12 @@ Routine PhycamViews::cam11View() {
 }
 
 bool PhycamViews::rivalsDown() const {
-  // The rivals' crash and follow flags come with the rival riders; until then a rival that is not
-  // on the road counts as down.
-  const auto down = [](const SceneObject* rival) { return !rival || !rival->activeInHierarchy(); };
+  // A rival that is not on the road counts as down too.
+  const auto down = [](const SceneObject* rival) {
+    if (!rival || !rival->activeInHierarchy()) return true;
+    const RivalRacer* racer = rival->get<RivalRacer>();
+    return !racer || racer->crashed() || !racer->followsPlayer();
+  };
   return down(leftbike) && down(rightbike);
 }
 

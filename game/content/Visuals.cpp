@@ -48,23 +48,6 @@ const MaterialRecipe* recipe(const std::string& name) {
   return trackMaterial(name.c_str());
 }
 
-MeshId unitMesh(RenderAssets& assets, const std::string& name) {
-  return assets.mesh(name, [&name] {
-    if (name == "cylinder") return MeshBuilder::cylinder(0.5f, 1.0f, 14);
-    if (name == "wheel") {
-      // A cylinder on its side: the axle along x.
-      Mesh m;
-      MeshBuilder::append(m, MeshBuilder::cylinder(0.5f, 1.0f, 18),
-                          glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward));
-      return m;
-    }
-    if (name == "sphere") return MeshBuilder::sphere(0.5f, 8, 12);
-    if (name == "capsule") return MeshBuilder::capsule(0.25f, 1.0f, 4, 12);
-    if (name == "quad") return MeshBuilder::quad();
-    return MeshBuilder::box(Vec3(1.0f));
-  });
-}
-
 MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
   return assets.material(name, [&assets, &name] {
     Material m;
@@ -85,6 +68,23 @@ MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
 }
 
 } // namespace
+
+MeshId unitMesh(RenderAssets& assets, const std::string& name) {
+  return assets.mesh(name, [&name] {
+    if (name == "cylinder") return MeshBuilder::cylinder(0.5f, 1.0f, 14);
+    if (name == "wheel") {
+      // A cylinder on its side: the axle along x.
+      Mesh m;
+      MeshBuilder::append(m, MeshBuilder::cylinder(0.5f, 1.0f, 18),
+                          glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward));
+      return m;
+    }
+    if (name == "sphere") return MeshBuilder::sphere(0.5f, 8, 12);
+    if (name == "capsule") return MeshBuilder::capsule(0.25f, 1.0f, 4, 12);
+    if (name == "quad") return MeshBuilder::quad();
+    return MeshBuilder::box(Vec3(1.0f));
+  });
+}
 
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts) {
   Engine& engine = parent.engine();
