@@ -16,6 +16,8 @@
 #include "game/menu/animate.h"
 #include "game/menu/playerStartAnimation.h"
 #include "game/player/RiderRigs.h"
+#include "game/rewards/dailyBonus.h"
+#include "game/rewards/fiveDayBonus.h"
 #include "game/scenes/MenuLook.h"
 
 namespace dr::game {
@@ -98,6 +100,7 @@ void buildBackdrop(Engine& engine) {
 struct MenuUi {
   SceneObject* root = nullptr;
   MainMenuScript* menu = nullptr;
+  fiveDayBonus* bonus = nullptr;
 };
 
 // A plate `width` wide with a coin or ticket mark, a number and a "+" that opens its shop.
@@ -241,14 +244,29 @@ void buildRewardPanels(MenuUi& ui) {
          look::kGold);
     text(day, "day" + n + "Reward", UiPlacement::at(anchor::kTopCentre, {0, 56}, {170, 70}), rewards[d - 1],
          26);
-    comingButton(day, "day" + n + "Get", UiPlacement::at(anchor::kBottomCentre, {0, -14}, {150, 54}), "GET",
-                 28);
-    text(day, "done" + n, UiPlacement::at(anchor::kBottomCentre, {0, -14}, {150, 54}), "DONE", 30,
-         look::kGreen)
-        .object()
-        .setActive(false);
-    if (d > 1)
-      text(day, "day" + n + "Timer", UiPlacement::at(anchor::kTopCentre, {0, 130}, {170, 30}), "", 22);
+    fiveDayBonus* b = ui.bonus;
+    void (fiveDayBonus::*const collect[])() = {&fiveDayBonus::giveBonus, &fiveDayBonus::givetwoDayBonus,
+                                               &fiveDayBonus::giveThreeDayBonus,
+                                               &fiveDayBonus::givefourDayBonus};
+    UiButton& get =
+        button(day, "day" + n + "Get", UiPlacement::at(anchor::kBottomCentre, {0, -14}, {150, 54}), "GET",
+               look::kGreen, 28);
+    get.whenClicked([b, fn = collect[d - 1]] { (b->*fn)(); });
+    if (d > 1) get.object().setActive(false);
+    SceneObject& done = text(day, "done" + n, UiPlacement::at(anchor::kBottomCentre, {0, -14}, {150, 54}),
+                             "DONE", 30, look::kGreen)
+                            .object();
+    done.setActive(false);
+    SceneObject** gets[] = {&b->day1Get, &b->day2Get, &b->day3Get, &b->day4Get};
+    SceneObject** dones[] = {&b->done1, &b->done2, &b->done3, &b->done4};
+    *gets[d - 1] = &get.object();
+    *dones[d - 1] = &done;
+    if (d > 1) {
+      UiText& timer =
+          text(day, "day" + n + "Timer", UiPlacement::at(anchor::kTopCentre, {0, 130}, {170, 30}), "", 22);
+      UiText** timers[] = {&b->day2Timer, &b->day3Timer, &b->day4Timer};
+      *timers[d - 2] = &timer;
+    }
   }
   close(windowOf(bonus), "closeBonusBtn", [s] { s->CloseBundlePanelAllBtn(); });
 
@@ -345,8 +363,15 @@ void buildExitAndLoading(MenuUi& ui) {
 void buildMainMenuScene(Engine& engine) {
   buildBackdrop(engine);
 
-  SceneObject& controller = engine.createObject("MainMenu");
+  // The calendars come before the menu, so a new profile's first daily ticket is its seed ticket.
+  SceneObject& calendars = engine.createObject("dailyBonusSystem");
+  calendars.add<dailyBonus>();
   MenuUi ui;
+  ui.bonus = &calendars.add<fiveDayBonus>();
+  ui.bonus->getSound = &calendars.add<SoundEmitter>();
+  ui.bonus->getSound->setClip("coin");
+
+  SceneObject& controller = engine.createObject("MainMenu");
   ui.menu = &controller.add<MainMenuScript>();
   ui.menu->audioSource = &controller.add<SoundEmitter>();
   SceneObject& music = engine.createObject("BgMusic");
