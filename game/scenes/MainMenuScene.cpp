@@ -16,8 +16,10 @@
 #include "game/menu/animate.h"
 #include "game/menu/playerStartAnimation.h"
 #include "game/player/RiderRigs.h"
+#include "game/rewards/InappObject.h"
 #include "game/rewards/dailyBonus.h"
 #include "game/rewards/fiveDayBonus.h"
+#include "game/rewards/searchInapp.h"
 #include "game/scenes/MenuLook.h"
 
 namespace dr::game {
@@ -101,6 +103,7 @@ struct MenuUi {
   SceneObject* root = nullptr;
   MainMenuScript* menu = nullptr;
   fiveDayBonus* bonus = nullptr;
+  searchInapp* offers = nullptr;
 };
 
 // A plate `width` wide with a coin or ticket mark, a number and a "+" that opens its shop.
@@ -273,15 +276,18 @@ void buildRewardPanels(MenuUi& ui) {
   // Cash offers, ticket store and the no-ticket notice.
   SceneObject& cash = popup(root, "cashBundlePanel", {620, 360}, "FREE CASH", "closeCashBtn", "closeCashBtn");
   m.cashBundlePanel = &cash;
-  comingButton(windowOf(cash), "cashVideoBtn", UiPlacement::at(anchor::kCentre, {0, -10}, {420, 80}),
-               "WATCH A VIDEO: +$300");
+  searchInapp* o = ui.offers;
+  button(windowOf(cash), "cashVideoBtn", UiPlacement::at(anchor::kCentre, {0, -10}, {420, 80}),
+         "WATCH A VIDEO: +$300", look::kGreen)
+      .whenClicked([o] { o->mediationVideoFtn("cashVideoBtn"); });
   close(windowOf(cash), "closeCashBtn", [s] { s->CloseBundlePanelAllBtn(); });
 
   SceneObject& tickets =
       popup(root, "ticketStore", {620, 360}, "TICKETS", "closeTicketBtn", "closeTicketBtn");
   m.ticketStore = &tickets;
-  comingButton(windowOf(tickets), "ticketVideoBtn", UiPlacement::at(anchor::kCentre, {0, -10}, {420, 80}),
-               "WATCH A VIDEO: +2 TICKETS");
+  button(windowOf(tickets), "ticketVideoBtn", UiPlacement::at(anchor::kCentre, {0, -10}, {420, 80}),
+         "WATCH A VIDEO: +2 TICKETS", look::kGreen)
+      .whenClicked([o] { o->mediationVideoFtn("ticketVideoBtn"); });
   close(windowOf(tickets), "closeTicketBtn", [s] { s->closeticketStoreFtn(); });
 
   SceneObject& none = popup(root, "insufficientTicketPanel", {600, 320}, "NO TICKETS LEFT", "getTicketsBtn",
@@ -318,6 +324,12 @@ void buildRewardPanels(MenuUi& ui) {
   m.normalFooter = {"normalFooter", {1, 1, 1, 0.25f}, ""};
   m.selectedColor = look::kGold;
   const char* stock[] = {"BOOSTS", "SHIELDS", "HELMETS", "TIMERS", "BULLETS", "MISSILES"};
+  // The buttons' names pick the offer: videos by what the name holds, cash offers by the exact name.
+  const char* videoNames[] = {"boostVideo", "shieldVideo",  "helmetVideo",
+                              "timerVideo", "bulletsVideo", "missileVideo"};
+  const char* cashNames[] = {"boost_coin", "shield_coin", "helmet_coin",
+                             "timer_coin", "bullet_coin", "missile_coin"};
+  const int cashAmounts[] = {2, 1, 2, 3, 15, 2};
   for (int paid = 0; paid < 2; ++paid) {
     SceneObject& page =
         UiFactory::panel(w, paid ? "paidItemPanel" : "freeItemPanel", UiPlacement::stretch(30, 110, 30, 110))
@@ -325,11 +337,18 @@ void buildRewardPanels(MenuUi& ui) {
     page.get<UiPanel>()->setColour(Vec4(0.0f));
     page.get<UiPanel>()->look().borderWidth = 0.0f;
     page.get<UiPanel>()->look().shadow = false;
-    for (int i = 0; i < 6; ++i)
-      comingButton(
-          page, std::string(paid ? "paid" : "free") + stock[i],
+    for (int i = 0; i < 6; ++i) {
+      const std::string name = paid ? cashNames[i] : videoNames[i];
+      UiButton& b = button(
+          page, name,
           UiPlacement::at(anchor::kTopLeft, {10.0f + 280.0f * (i % 3), 20.0f + 110.0f * (i / 3)}, {260, 90}),
-          std::string(stock[i]) + (paid ? "\n$500" : "\nVIDEO"), 26);
+          std::string(stock[i]) + (paid ? "\n$500" : "\nVIDEO"), paid ? palette::kSunOrange : look::kGreen,
+          26);
+      if (paid)
+        b.whenClicked([o, name, n = cashAmounts[i]] { o->purchaseWithCoins(name, n); });
+      else
+        b.whenClicked([o, name] { o->mediationVideoFtn(name); });
+    }
     (paid ? m.paidItemPanel : m.freeItemPanel) = &page;
   }
   close(w, "closeItemBtn", [s] { s->closeItemOfferFtn(); });
@@ -370,6 +389,10 @@ void buildMainMenuScene(Engine& engine) {
   ui.bonus = &calendars.add<fiveDayBonus>();
   ui.bonus->getSound = &calendars.add<SoundEmitter>();
   ui.bonus->getSound->setClip("coin");
+  inappObject(engine);
+  ui.offers = &calendars.add<searchInapp>();
+  ui.offers->clickSound = &calendars.add<SoundEmitter>();
+  ui.offers->clickSound->setClip("click");
 
   SceneObject& controller = engine.createObject("MainMenu");
   ui.menu = &controller.add<MainMenuScript>();
