@@ -17,8 +17,10 @@
 #include "game/menu/playerStartAnimation.h"
 #include "game/player/RiderRigs.h"
 #include "game/rewards/InappObject.h"
+#include "game/rewards/SpinReel.h"
 #include "game/rewards/dailyBonus.h"
 #include "game/rewards/fiveDayBonus.h"
+#include "game/rewards/resetDailySpin.h"
 #include "game/rewards/searchInapp.h"
 #include "game/scenes/MenuLook.h"
 
@@ -104,6 +106,7 @@ struct MenuUi {
   MainMenuScript* menu = nullptr;
   fiveDayBonus* bonus = nullptr;
   searchInapp* offers = nullptr;
+  resetDailySpin* spin = nullptr;
 };
 
 // A plate `width` wide with a coin or ticket mark, a number and a "+" that opens its shop.
@@ -221,8 +224,15 @@ void buildRewardPanels(MenuUi& ui) {
   }
   UiFactory::image(windowOf(spin), "pointer", UiPlacement::at(anchor::kCentre, {0, -92}, {14, 36}),
                    look::kGold);
-  comingButton(windowOf(spin), "spinBtn", UiPlacement::at(anchor::kBottomCentre, {-140, -26}, {240, 64}),
-               "SPIN");
+  resetDailySpin* wheel = ui.spin;
+  wheel->mainmenu = &m;
+  wheel->ticketImage = &reel;
+  UiText& won = text(windowOf(spin), "bonusText", UiPlacement::at(anchor::kCentre, {0, 70}, {820, 50}), "",
+                     34, look::kGold);
+  wheel->bonusText = &won;
+  button(windowOf(spin), "spinBtn", UiPlacement::at(anchor::kBottomCentre, {-140, -26}, {240, 64}), "SPIN",
+         look::kGreen)
+      .whenClicked([wheel] { wheel->startSpinner(); });
   button(windowOf(spin), "closeSpinBtn", UiPlacement::at(anchor::kBottomCentre, {140, -26}, {240, 64}),
          "CLOSE", look::kRed)
       .whenClicked([s] { s->CloseDailySpinPanel(); });
@@ -390,6 +400,7 @@ void buildMainMenuScene(Engine& engine) {
   ui.bonus->getSound = &calendars.add<SoundEmitter>();
   ui.bonus->getSound->setClip("coin");
   inappObject(engine);
+  ui.spin = &buildSpinReel(engine, {0.0f, -200.0f, 0.0f});
   ui.offers = &calendars.add<searchInapp>();
   ui.offers->clickSound = &calendars.add<SoundEmitter>();
   ui.offers->clickSound->setClip("click");
