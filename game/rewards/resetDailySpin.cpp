@@ -1,6 +1,7 @@
 #include "game/rewards/resetDailySpin.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/SettingsStore.h"
@@ -82,7 +83,22 @@ Routine resetDailySpin::slowDown() {
   }
 }
 
+void resetDailySpin::readSwipe() {
+  // The reel's body sits outside the panel, so swipes count only while the panel shows it.
+  const Input* input = engine().services().input;
+  if (!input || !ticketImage || !ticketImage->activeInHierarchy()) return;
+  for (const Touch& t : input->touches()) {
+    if (t.phase == TouchPhase::Began) fp = lp = t.position;
+    if (t.phase == TouchPhase::Moved) lp = t.position;
+    if (t.phase == TouchPhase::Ended) {
+      lp = t.position;
+      swipe(fp.x, lp.x);
+    }
+  }
+}
+
 void resetDailySpin::onFrame() {
+  readSwipe();
   RigidBody* reel = body();
   if (!start || !reel || glm::length(reel->velocity()) > kStopSpeed) return;
   start = false;

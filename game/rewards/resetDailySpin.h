@@ -53,6 +53,8 @@ public:
   int amountOfBonus = 0;
   std::string bonusWonText;
   std::string textAdded;
+  Vec2 fp{0.0f}; // first and last position of the current touch, pixels
+  Vec2 lp{0.0f};
 
   void startSpinner();
   // A finished horizontal swipe from `fpx` to `lpx` (pixels).
@@ -67,6 +69,7 @@ protected:
 
 private:
   RigidBody* body() const;
+  void readSwipe();
   void stopped();
   Routine slowDown();
   Routine showPrize(std::string message);

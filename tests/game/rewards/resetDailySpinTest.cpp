@@ -95,6 +95,31 @@ TEST(resetDailySpin, ASwipeLongerThanThirtyPixelsSpinsWithItsLength) {
   EXPECT_LT(reel->velocity().x, w.spin().velocity - 31.0f / 3.0f + 1.0f);
 }
 
+TEST(resetDailySpin, ASwipeAcrossTheOpenPanelSpinsAndOneElsewhereDoesNot) {
+  const auto drag = [](Wheel& w, float fromX, float toX) {
+    w.input.beginFrame();
+    w.input.touchDown(0, {fromX, 300.0f});
+    w.engine.runFrame();
+    w.input.beginFrame();
+    w.input.touchMove(0, {toX, 300.0f});
+    w.engine.runFrame();
+    w.input.beginFrame();
+    w.input.touchUp(0, {toX, 300.0f});
+    w.engine.runFrame();
+  };
+  Wheel closed(2);
+  drag(closed, 600.0f, 400.0f);
+  EXPECT_EQ(closed.store.getInt(keys::Tickets), 2) << "the spin panel is not open";
+
+  Wheel open(2);
+  ASSERT_TRUE(open.press("dailySpinBtn"));
+  drag(open, 600.0f, 570.0f);
+  EXPECT_EQ(open.store.getInt(keys::Tickets), 2) << "30 pixels is not a swipe";
+  drag(open, 600.0f, 400.0f);
+  EXPECT_EQ(open.store.getInt(keys::Tickets), 1);
+  EXPECT_EQ(open.spin().swipeValue, -200.0f);
+}
+
 TEST(resetDailySpin, AStopBetweenTilesGivesTheTicketBackAndFreesTheWheel) {
   Wheel w(1);
   w.spin().pointer->transform().setPosition({0.6f, -200.0f, -0.5f}); // in the gap after the first tile
