@@ -18,6 +18,7 @@
 #include "game/player/RiderRigs.h"
 #include "game/rewards/InappObject.h"
 #include "game/rewards/SpinReel.h"
+#include "game/rewards/SpinReelView.h"
 #include "game/rewards/dailyBonus.h"
 #include "game/rewards/fiveDayBonus.h"
 #include "game/rewards/resetDailySpin.h"
@@ -213,14 +214,17 @@ void buildRewardPanels(MenuUi& ui) {
       UiFactory::panel(windowOf(spin), "reel", UiPlacement::at(anchor::kCentre, {0, -20}, {820, 120}))
           .object();
   reel.get<UiPanel>()->setColour(look::kPlate);
-  const char* prizes[] = {"500 cash", "2 boosts", "5 bullets", "1 timer", "1 helmet", "1 shield"};
-  for (int i = 0; i < 6; ++i) {
+  const char* prizes[] = {"500 cash", "2 boosts", "5 bullets", "1 timer", "1 helmet", "1 shield", "", ""};
+  SpinReelView& view = reel.add<SpinReelView>();
+  view.reel = ui.spin;
+  for (int i = 0; i < 8; ++i) {
     UiImage& tile =
         UiFactory::image(reel, std::string("tile") + std::to_string(i),
                          UiPlacement::at(anchor::kMiddleLeft, {14.0f + 134.0f * i, 0}, {124, 100}),
                          i % 2 ? look::kBlue : palette::kSunOrange);
     tile.setCornerRadius(12.0f);
     text(tile.object(), "prize", UiPlacement::stretch(), prizes[i], 24);
+    view.tiles.push_back(&tile);
   }
   UiFactory::image(windowOf(spin), "pointer", UiPlacement::at(anchor::kCentre, {0, -92}, {14, 36}),
                    look::kGold);
