@@ -29,6 +29,7 @@ resetDailySpin& buildSpinReel(Engine& engine, Vec3 at) {
   pointer.transform().setPosition(at + Vec3{0.0f, 0.0f, -0.5f});
   resetDailySpin& spin = reel.add<resetDailySpin>();
   spin.pointer = &pointer;
+  spin.wrapLength = kTileSpacing * static_cast<float>(kSpinTiles.size());
   return spin;
 }
 

@@ -100,7 +100,14 @@ void resetDailySpin::readSwipe() {
 void resetDailySpin::onFrame() {
   readSwipe();
   RigidBody* reel = body();
-  if (!start || !reel || glm::length(reel->velocity()) > kStopSpeed) return;
+  if (!start || !reel) return;
+  // The strip is short: past one repeat of the tiles the reel jumps back by it, keeping its speed,
+  // so the same tiles pass under the pointer however far it runs.
+  const float passed = restPosition.x - transform().position().x;
+  if (wrapLength > 0.0f && passed > wrapLength)
+    reel->teleport(transform().position() + Vec3{wrapLength * std::floor(passed / wrapLength), 0.0f, 0.0f},
+                   transform().rotation());
+  if (glm::length(reel->velocity()) > kStopSpeed) return;
   start = false;
   reel->setVelocity(Vec3(0.0f));
   reel->setDrag(0.0f);

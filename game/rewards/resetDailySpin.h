@@ -45,6 +45,7 @@ public:
   SceneObject* firework = nullptr;
   SceneObject* pointer = nullptr; // the prize is found by a ray from it along +z
   Vec3 restPosition{0.0f};        // where the reel stands between spins
+  float wrapLength = 0.0f;        // m: the tiles repeat after this; a spinning reel jumps back by it
   float force = 0.0f;
   float velocity = 0.0f;
   float dragWaitTime = 0.0f;

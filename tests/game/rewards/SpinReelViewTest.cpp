@@ -30,7 +30,7 @@ TEST(SpinReelView, TheCentreTileFollowsTheReel) {
     int tilesPassed;
     const char* label;
   };
-  const Case cases[] = {{0, "500 cash"}, {7, "2 boost"}, {17, "1 shield"}};
+  const Case cases[] = {{0, "500 cash"}, {7, "2 boost"}, {11, "1 shield"}};
   for (const Case& c : cases) {
     MenuScenes m;
     ASSERT_TRUE(m.press("dailySpinBtn"));

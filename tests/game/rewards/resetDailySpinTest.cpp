@@ -120,6 +120,18 @@ TEST(resetDailySpin, ASwipeAcrossTheOpenPanelSpinsAndOneElsewhereDoesNot) {
   EXPECT_EQ(open.spin().swipeValue, -200.0f);
 }
 
+TEST(resetDailySpin, AFarSpinWrapsOverTheRepeatingTilesAndStillStopsOnOne) {
+  Wheel w(1, 1);
+  w.spin().swipe(3000.0f, 0.0f); // a thousand m/s more
+  for (int i = 0; i < 3600 && w.spin().start; ++i) w.frames(1);
+  EXPECT_FALSE(w.spin().start) << "stopped";
+  // Stopped within one repeat of its rest place, over the strip: a prize, or a gap's refund.
+  EXPECT_GE(w.spin().transform().position().x, -w.spin().wrapLength - 0.01f);
+  EXPECT_TRUE(w.spin().amountOfBonus > 0 || w.store.getInt(keys::Tickets) == 1);
+  w.spinOut();
+  EXPECT_FALSE(game::MainMenuScript::bonusGiven);
+}
+
 TEST(resetDailySpin, AStopBetweenTilesGivesTheTicketBackAndFreesTheWheel) {
   Wheel w(1);
   w.spin().pointer->transform().setPosition({0.6f, -200.0f, -0.5f}); // in the gap after the first tile
