@@ -1,3 +1,5 @@
+#include "game/rewards/InappObject.h"
+#include "game/rewards/searchInapp.h"
 #include "game/scenes/DesertScene.h"
 
 #include "engine/anim/CameraShake.h"
@@ -272,6 +274,12 @@ void buildDesertScene(Engine& engine) {
   ui.closeBundleBtn->whenClicked([rv] { rv->closeBundleFtn(); });
   PhycamViews* cam = &views;
   ui.closeTimerBtn->whenClicked([cam] { cam->closeTimerBundle(); });
+  inappObject(engine);
+  searchInapp* offers = &engine.createObject("offers").add<searchInapp>();
+  ui.helmetVideoBtn->whenClicked([offers] { offers->mediationVideoFtn("helmetVideoBtn"); });
+  ui.helmetCoinBtn->whenClicked([offers] { offers->purchaseWithCoins("helmet_coin", 2); });
+  ui.timerVideoBtn->whenClicked([offers] { offers->mediationVideoFtn("timerVideoBtn"); });
+  ui.timerCoinBtn->whenClicked([offers] { offers->purchaseWithCoins("timer_coin", 3); });
   ui.slowMotionBtn->whenClicked([cam] { cam->SlowMotion(); });
 
   // --- Steering and the mode buttons ---

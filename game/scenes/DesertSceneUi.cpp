@@ -316,6 +316,12 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   ui.closeBundleBtn = &UiFactory::button(
       helmets, "closeBundleBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "GIVE UP", 36);
   ui.closeBundleBtn->face().colour = palette::kDesertRed;
+  ui.helmetVideoBtn = &UiFactory::button(helmets, "helmetVideoBtn",
+                                         UiPlacement::at(anchor::kTopCentre, {-140, 180}, {260, 80}),
+                                         "VIDEO: +2 HELMETS", 28);
+  ui.helmetCoinBtn =
+      &UiFactory::button(helmets, "helmet_coin", UiPlacement::at(anchor::kTopCentre, {140, 180}, {260, 80}),
+                         "$500: +2 HELMETS", 28);
 
   ui.timeSlowPanel = &modal(root, "timeSlowPanel", {600, 360});
   SceneObject& timers = frameOf(*ui.timeSlowPanel);
@@ -324,6 +330,12 @@ void buildPanels(Engine& engine, RaceUi& ui) {
                   "Slow motion needs a timer", 32);
   ui.closeTimerBtn = &UiFactory::button(
       timers, "closeTimerBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "CLOSE", 36);
+  ui.timerVideoBtn =
+      &UiFactory::button(timers, "timerVideoBtn", UiPlacement::at(anchor::kTopCentre, {-140, 180}, {260, 80}),
+                         "VIDEO: +3 TIMERS", 28);
+  ui.timerCoinBtn =
+      &UiFactory::button(timers, "timer_coin", UiPlacement::at(anchor::kTopCentre, {140, 180}, {260, 80}),
+                         "$500: +3 TIMERS", 28);
 
   ui.loadingPanel = &UiFactory::panel(root, "loadingPanel", UiPlacement::stretch()).object();
   ui.loadingPanel->get<UiPanel>()->setColour({0.05f, 0.03f, 0.02f, 0.95f});

@@ -86,6 +86,11 @@ struct RaceUi {
   UiButton* closeBundleBtn = nullptr;
   SceneObject* timeSlowPanel = nullptr; // the timer offer
   UiButton* closeTimerBtn = nullptr;
+  // The offers on the two panels: a rewarded video or 500 cash.
+  UiButton* helmetVideoBtn = nullptr;
+  UiButton* helmetCoinBtn = nullptr; // "helmet_coin"
+  UiButton* timerVideoBtn = nullptr;
+  UiButton* timerCoinBtn = nullptr; // "timer_coin"
 
   // --- Ads ---
   SceneObject* adShowPanel = nullptr;
