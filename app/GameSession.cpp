@@ -7,6 +7,7 @@
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
 #include "game/content/GameSounds.h"
+#include "game/core/GameActions.h"
 #include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
 
@@ -35,6 +36,7 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->services().clock = clock_.get();
   engine_->services().ads = &ads_;
   engine_->services().input = &input_;
+  game::actions::declareGameActions(input_);
   engine_->services().audio = audio_;
   game::registerGameSounds(clips_);
   engine_->services().clips = &clips_;
