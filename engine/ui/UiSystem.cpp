@@ -41,12 +41,17 @@ bool UiSystem::setWindowSize(Vec2 size) {
   return true;
 }
 
+void UiSystem::setUiScale(float scale) {
+  if (std::isnan(scale)) return;
+  uiScale_ = std::clamp(scale, kMinUiScale, kMaxUiScale);
+}
+
 void UiSystem::routePointers() {
   router_.dispatch([this]() -> const UiLayout& { return layout(); }, painter_, windowSize_.y);
 }
 
 const UiLayout& UiSystem::layout() {
-  layout_.build(canvases_, windowSize_);
+  layout_.build(canvases_, windowSize_, uiScale_);
   return layout_;
 }
 

@@ -45,6 +45,12 @@ public:
   // Sizes that are not positive and finite are refused (logged); the old size stays.
   bool setWindowSize(Vec2 size);
   Vec2 windowSize() const { return windowSize_; }
+  // The player's UI scale: every canvas's scale is multiplied by it (kMinUiScale..kMaxUiScale; other
+  // values are clamped, NaN is refused). Anchors still follow the window's edges.
+  static constexpr float kMinUiScale = 0.75f;
+  static constexpr float kMaxUiScale = 1.25f;
+  void setUiScale(float scale);
+  float uiScale() const { return uiScale_; }
 
   // --- Pointers: window pixels, origin at the BOTTOM left; routed when the next frame begins ---
   // `pointer` tells fingers apart; the mouse is pointer 0 (it alone hovers).
@@ -115,6 +121,7 @@ private:
 
   Engine& engine_;
   Vec2 windowSize_{1280.0f, 720.0f};
+  float uiScale_ = 1.0f;
   std::vector<Canvas*> canvases_;
   std::uint64_t nextSerial_ = 1;
   UiLayout layout_;
