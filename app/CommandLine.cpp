@@ -15,6 +15,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
       ->check(CLI::Range(0, 100'000'000));
   cli.add_option("--seed", options.seed, "gameplay random seed");
   cli.add_option("--profile", options.profile, "profile database path, or :memory: for a throwaway profile");
+  cli.add_option("--settings", options.settings,
+                 "settings file path, or :memory: for the defaults, never written");
   cli.add_option("--screenshot", options.screenshot,
                  "render --frames frames offscreen and write the last as a PNG");
   cli.add_option("--scene", options.scene, "start in this scene");
@@ -24,6 +26,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   cli.add_flag("--autopilot", options.autopilot, "let the computer ride");
   CLI::App* script = cli.add_subcommand("script", "run a scenario script headless (see README)");
   script->add_option("FILE", options.script, "the script, or - for standard input")->required();
+  script->add_flag("--render", options.renderScript,
+                   "draw every frame in an offscreen window, so that screenshot FILE works");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

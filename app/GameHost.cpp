@@ -12,6 +12,7 @@ int runGame(const AppOptions& options) {
   ExitSaver exitSaver;
   SessionOptions sessionOptions;
   sessionOptions.profile = options.profile;
+  sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();

@@ -40,6 +40,7 @@ int runHeadlessRace(const AppOptions& options) {
   ExitSaver exitSaver;
   SessionOptions sessionOptions;
   sessionOptions.profile = options.profile;
+  sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();

@@ -10,7 +10,7 @@
 
 namespace {
 
-int runScript(const std::string& file) {
+int runScript(const std::string& file, bool render) {
   std::stringstream text;
   if (file == "-") {
     text << std::cin.rdbuf();
@@ -22,7 +22,8 @@ int runScript(const std::string& file) {
     }
     text << in.rdbuf();
   }
-  const dr::app::ScenarioResult result = dr::app::runScenario(text.str(), file, std::cout);
+  const dr::app::ScenarioResult result = render ? dr::app::runRenderedScript(text.str(), file, std::cout)
+                                                : dr::app::runScenario(text.str(), file, std::cout);
   if (result.exitCode != 0) std::cerr << result.message << "\n";
   return result.exitCode;
 }
@@ -32,7 +33,7 @@ int runScript(const std::string& file) {
 int main(int argc, char** argv) {
   dr::app::AppOptions options;
   if (auto exitCode = dr::app::parseCommandLine(argc, argv, options)) return *exitCode;
-  if (!options.script.empty()) return runScript(options.script);
+  if (!options.script.empty()) return runScript(options.script, options.renderScript);
   if (options.headless)
     return options.scene.empty() ? dr::app::runHeadlessRace(options) : dr::app::runGame(options);
   return dr::app::runWindowed(options);

@@ -21,14 +21,15 @@ struct Failure {
 
 class Runner {
 public:
-  Runner(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+  Runner(GameSession& session, std::ostream& out, const ScenarioHooks& hooks)
+      : session_(session), out_(out), hooks_(hooks) {}
 
   // Throws Failure.
   void run(const ScriptCommand& c) {
     const auto& a = c.args;
     Engine& engine = session_.engine();
     SettingsStore& store = session_.store();
-    if (c.name == "profile") return; // applied before the session was made
+    if (c.name == "profile" || c.name == "settings") return; // applied before the session was made
     if (c.name == "seed") return session_.seed(static_cast<std::uint32_t>(std::stoul(a[0])));
     if (c.name == "store-int") return store.setInt(a[0], static_cast<std::int32_t>(std::stod(a[1])));
     if (c.name == "store-float") return store.setFloat(a[0], std::stof(a[1]));
@@ -44,6 +45,7 @@ public:
     if (c.name == "frames") return session_.runFrames(std::stoi(a[0]));
     if (c.name == "wait") return session_.runFrames(framesFor(std::stod(a[0])));
     if (c.name == "key" || c.name == "key-down" || c.name == "key-up") return key(c.name, a[0]);
+    if (c.name == "pad" || c.name == "pad-down" || c.name == "pad-up") return pad(c.name, a[0]);
     if (c.name == "tilt") {
       const float x = std::stof(a[0]);
       return session_.queueInput([x](ScriptedInput& in) { in.setTilt(x); });
@@ -69,6 +71,13 @@ public:
       pilot.atTheEnd = a[0] == "next"      ? Autopilot::AtTheEnd::Next
                        : a[0] == "restart" ? Autopilot::AtTheEnd::Restart
                                            : Autopilot::AtTheEnd::Stop;
+      return;
+    }
+    if (c.name == "screenshot") {
+      if (!hooks_.screenshot) throw Failure{"screenshot needs a picture: run the script with --render"};
+      std::string error;
+      if (!hooks_.screenshot(a[0], error)) throw Failure{"screenshot failed: " + error};
+      out_ << "screenshot " << a[0] << "\n";
       return;
     }
     if (c.name == "set") return set(a[0], a[1]);
@@ -144,6 +153,16 @@ private:
       session_.queueInput([k](ScriptedInput& in) { in.keyUp(k); });
   }
 
+  void pad(const std::string& command, const std::string& name) {
+    const PadButton b = *padButtonFromName(name); // the parser checked the name
+    if (command == "pad")
+      session_.queueInput([b](ScriptedInput& in) { in.tapPadButton(b); });
+    else if (command == "pad-down")
+      session_.queueInput([b](ScriptedInput& in) { in.padButtonDown(b); });
+    else
+      session_.queueInput([b](ScriptedInput& in) { in.padButtonUp(b); });
+  }
+
   static Key parseKeyName(const std::string& name) {
     try {
       return ScriptedInput::parseKey(name);
@@ -184,21 +203,26 @@ private:
 
   GameSession& session_;
   std::ostream& out_;
+  const ScenarioHooks& hooks_;
 };
 
 } // namespace
 
-ScenarioResult runScenario(const std::string& scriptText, const std::string& name, std::ostream& out) {
+ScenarioResult runScenario(const std::string& scriptText, const std::string& name, std::ostream& out,
+                           const ScenarioHooks& hooks) {
   ParsedScript script = parseScript(scriptText);
   if (script.error)
     return {2, name + ":" + std::to_string(script.error->line) + ": " + script.error->message};
 
   SessionOptions options;
   options.fixedClock = true;
-  if (!script.commands.empty() && script.commands.front().name == "profile")
-    options.profile = script.commands.front().args[0];
+  for (const ScriptCommand& c : script.commands) {
+    if (c.name == "profile") options.profile = c.args[0];
+    if (c.name == "settings") options.settings = c.args[0];
+  }
   GameSession session(options);
-  Runner runner(session, out);
+  if (hooks.sessionMade) hooks.sessionMade(session);
+  Runner runner(session, out, hooks);
   for (const ScriptCommand& c : script.commands) {
     try {
       runner.run(c);

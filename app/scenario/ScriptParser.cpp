@@ -1,7 +1,9 @@
 #include "app/scenario/ScriptParser.h"
 
 #include "app/scenario/Expression.h"
+#include "engine/input/PadButton.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -74,7 +76,8 @@ const std::map<std::string, Signature>& signatures() {
       {"slider", {"wn"}},       {"tilt", {"n"}},      {"key", {"w"}},        {"key-down", {"w"}},
       {"key-up", {"w"}},        {"touch", {"nnw"}},   {"app-pause", {""}},   {"app-resume", {""}},
       {"now", {"w"}},           {"autopilot", {"w"}}, {"set", {"ww"}},       {"call", {"w?w"}},
-      {"teleport", {"wnnn"}},   {"print", {"w"}},     {"dump", {"?w"}},
+      {"teleport", {"wnnn"}},   {"print", {"w"}},     {"dump", {"?w"}},      {"settings", {"w"}},
+      {"pad", {"w"}},           {"pad-down", {"w"}},  {"pad-up", {"w"}},     {"screenshot", {"w"}},
   };
   return table;
 }
@@ -102,7 +105,8 @@ std::optional<std::string> checkShape(const std::string& shape, const std::vecto
   return std::nullopt;
 }
 
-std::optional<std::string> checkCommand(const ScriptCommand& c, bool first) {
+// `first`: nothing came before; `setup`: only profile came before.
+std::optional<std::string> checkCommand(const ScriptCommand& c, bool first, bool setup) {
   if (c.name == "expect" || c.name == "until") {
     std::string error;
     if (!parseExpression(c.args, c.quoted, error)) return error;
@@ -117,6 +121,9 @@ std::optional<std::string> checkCommand(const ScriptCommand& c, bool first) {
   if (it == signatures().end()) return "unknown command \"" + c.name + "\"";
   if (auto e = checkShape(it->second.shape, c.args)) return c.name + " " + *e;
   if (c.name == "profile" && !first) return "profile must be the first command";
+  if (c.name == "settings" && !setup) return "settings must come before every command but profile";
+  if ((c.name == "pad" || c.name == "pad-down" || c.name == "pad-up") && !padButtonFromName(c.args[0]))
+    return "\"" + c.args[0] + "\" is not a controller button";
   if (c.name == "autopilot" && c.args[0] != "on" && c.args[0] != "off" && c.args[0] != "next" &&
       c.args[0] != "restart")
     return "autopilot takes on, off, next or restart";
@@ -151,7 +158,9 @@ ParsedScript parseScript(const std::string& text) {
       c.args.push_back((*words)[i].text);
       c.quoted.push_back((*words)[i].quoted);
     }
-    if (auto e = checkCommand(c, out.commands.empty())) {
+    const bool setup = std::all_of(out.commands.begin(), out.commands.end(),
+                                   [](const ScriptCommand& s) { return s.name == "profile"; });
+    if (auto e = checkCommand(c, out.commands.empty(), setup)) {
       out.error = ScriptError{number, *e};
       return out;
     }

@@ -1,6 +1,7 @@
 #include "app/scenario/StateDump.h"
 
 #include "app/scenario/StatePaths.h"
+#include "app/settings/AppliedSettings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/UiLayout.h"
 
@@ -100,6 +101,7 @@ nlohmann::json dumpState(GameSession& session) {
     ui.push_back(element);
   }
 
+  j["settings"] = appliedSettings(session);
   j["adRequests"] = session.ads().log();
   j["listenerVolume"] =
       session.engine().services().audio ? session.engine().services().audio->listenerVolume() : 0.0f;
