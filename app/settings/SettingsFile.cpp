@@ -18,7 +18,7 @@ namespace dr::app {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using Names = std::vector<std::string>;
 
 constexpr float kMinRenderScale = 0.5f;
