@@ -31,6 +31,7 @@ template <class State> void press(State& k, bool down) {
 void Input::beginFrame(double frameSeconds) {
   for (KeyState& k : keys_) k.wentDown = k.wentUp = false;
   for (KeyState& b : buttons_) b.wentDown = b.wentUp = false;
+  if (resumeActions_) actionsSuspended_ = resumeActions_ = false;
 
   for (std::size_t i = touches_.size(); i-- > 0;) {
     if (isOver(touches_[i].phase)) {
@@ -217,7 +218,7 @@ std::optional<PadButton> Input::firstPadButtonWentDown() const {
 }
 
 template <class Edge> bool Input::anyBound(std::string_view action, Edge edge) const {
-  const Action* a = actions_.find(action);
+  const Action* a = actionsSuspended_ ? nullptr : actions_.find(action);
   if (!a) return false;
   for (Key k : a->binding.keys)
     if (validKey(k) && edge(keys_[indexOf(k)])) return true;
@@ -243,6 +244,7 @@ bool Input::actionWentUp(std::string_view action) const {
 
 int Input::steeringKeys() const {
   int right = 0, left = 0;
+  if (actionsSuspended_) return 0;
   if (!steerLeft_.empty() || !steerRight_.empty()) {
     right = actionHeld(steerRight_) ? 1 : 0;
     left = actionHeld(steerLeft_) ? 1 : 0;

@@ -71,6 +71,15 @@ public:
   void setSteeringActions(std::string left, std::string right);
   void setTiltInverted(bool inverted) { tiltInverted_ = inverted; }
   bool tiltInverted() const { return tiltInverted_; }
+  // While a UI takes the keys (a "press a key" prompt) every action reads as not held and the
+  // steering keys as centred; keys and buttons themselves read as usual. Resuming takes effect at
+  // the next beginFrame, so the key that closed the UI is not also an action.
+  void suspendActions() {
+    actionsSuspended_ = true;
+    resumeActions_ = false;
+  }
+  void resumeActions() { resumeActions_ = true; }
+  bool actionsSuspended() const { return actionsSuspended_; }
 
   // --- 3. read (game) ---
   bool keyHeld(Key key) const;
@@ -135,6 +144,8 @@ private:
   ActionMap actions_;
   std::string steerLeft_, steerRight_;
   bool tiltInverted_ = false;
+  bool actionsSuspended_ = false;
+  bool resumeActions_ = false;
   std::vector<Touch> touches_;
   std::vector<Vec2> frameStart_; // where each touch was when the frame began, parallel to touches_
   std::vector<DeferredTouch> deferred_;

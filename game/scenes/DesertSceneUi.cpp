@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/LevelTable.h"
+#include "game/menu/SettingsPanel.h"
 
 #include <string>
 
@@ -235,17 +236,18 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   SceneObject& root = canvas.object();
 
   // Pause (left) beside the statistics (right).
-  ui.pausePanel = &modal(root, "pausePanel", {460, 520}, {-260, 0});
+  ui.pausePanel = &modal(root, "pausePanel", {460, 590}, {-260, 0});
   SceneObject& pause = frameOf(*ui.pausePanel);
-  title(pause, "pauseTitle", "PAUSED", 30, 64, kGold);
-  ui.resumeBtn = &bigButton(pause, "resumeBtn", "RESUME", 130, kGreen);
-  ui.restartBtn = &bigButton(pause, "restartBtn", "RESTART", 230, palette::kSunOrange);
-  ui.menuBtn = &bigButton(pause, "menuBtn", "MENU", 330, palette::kDesertRed);
-  UiFactory::text(pause, "sensitivityLabel", UiPlacement::at(anchor::kTopCentre, {0, 430}, {360, 36}),
+  title(pause, "pauseTitle", "PAUSED", 20, 64, kGold);
+  ui.resumeBtn = &bigButton(pause, "resumeBtn", "RESUME", 100, kGreen);
+  ui.restartBtn = &bigButton(pause, "restartBtn", "RESTART", 194, palette::kSunOrange);
+  ui.settingsBtn = &bigButton(pause, "settingsBtn", "SETTINGS", 288, kBlue);
+  ui.menuBtn = &bigButton(pause, "menuBtn", "MENU", 382, palette::kDesertRed);
+  UiFactory::text(pause, "sensitivityLabel", UiPlacement::at(anchor::kTopCentre, {0, 478}, {360, 36}),
                   "TILT SENSITIVITY", 26)
       .setColour(palette::kSand);
   ui.sensitivitySlider =
-      &UiFactory::slider(pause, "sensitivitySlider", UiPlacement::at(anchor::kTopCentre, {0, 472}, {360, 40}),
+      &UiFactory::slider(pause, "sensitivitySlider", UiPlacement::at(anchor::kTopCentre, {0, 518}, {360, 40}),
                          0.002f, 0.012f, 0.0055f);
 
   UiPanel& stats = plate(root, "statsPanel", UiPlacement::at(anchor::kCentre, {260, 0}, {460, 520}), kWindow);
@@ -349,6 +351,11 @@ void buildPanels(Engine& engine, RaceUi& ui) {
                   "Slow motion needs a timer", 32);
   ui.closeTimerBtn = &UiFactory::button(
       timers, "closeTimerBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "CLOSE", 36);
+
+  // Over the pause panel, which opens it.
+  ui.settings = &addSettingsPanel(root);
+  SettingsPanel* settings = ui.settings;
+  ui.settingsBtn->whenClicked([settings] { settings->open(); });
 
   ui.loadingPanel = &UiFactory::panel(root, "loadingPanel", UiPlacement::stretch()).object();
   ui.loadingPanel->get<UiPanel>()->setColour({0.05f, 0.03f, 0.02f, 0.95f});

@@ -17,6 +17,8 @@ class UiText;
 
 namespace dr::game {
 
+class SettingsPanel;
+
 struct RaceUi {
   // --- The race HUD ---
   SceneObject* raceUi = nullptr; // canvas root
@@ -53,6 +55,8 @@ struct RaceUi {
   UiButton* restartBtn = nullptr;
   UiButton* menuBtn = nullptr;
   UiSlider* sensitivitySlider = nullptr; // tilt steering's sensitivity
+  UiButton* settingsBtn = nullptr;       // opens the settings over the pause panel
+  SettingsPanel* settings = nullptr;
   SceneObject* statsPanel = nullptr;
   UiText* distance = nullptr;
   UiText* enemyHit = nullptr;

@@ -104,6 +104,25 @@ TEST(ActionMap, InvertedTiltMirrorsTheStickAndTheAccelerometerNotTheKeys) {
   EXPECT_FLOAT_EQ(in.accelerationX(), 0.4f);
 }
 
+TEST(ActionMap, SuspendedActionsReadAsNotHeldUntilTheFrameAfterResuming) {
+  Input in;
+  declareRace(in);
+  in.beginFrame();
+  in.suspendActions();
+  in.setKey(Key::Z, true);
+  in.setKey(Key::Right, true);
+  EXPECT_FALSE(in.actionHeld("punch"));
+  EXPECT_FALSE(in.actionWentDown("punch"));
+  EXPECT_EQ(in.horizontalAxis(), 0.0f);
+  EXPECT_TRUE(in.keyWentDown(Key::Z)); // the prompt still sees the key
+  in.resumeActions();
+  EXPECT_FALSE(in.actionHeld("punch")); // not in the frame that resumed
+  in.beginFrame();
+  EXPECT_TRUE(in.actionHeld("punch"));
+  EXPECT_FALSE(in.actionWentDown("punch"));
+  EXPECT_EQ(in.horizontalAxis(), 1.0f);
+}
+
 TEST(ActionMap, PromptsSeeTheFirstKeyOrButtonPressed) {
   Input in;
   in.beginFrame();
