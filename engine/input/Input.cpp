@@ -195,12 +195,6 @@ bool Input::anyKeyWentDown() const {
   return std::any_of(keys_.begin(), keys_.end(), [](const KeyState& k) { return k.wentDown; });
 }
 
-std::optional<Key> Input::firstKeyWentDown() const {
-  for (int k = 0; k < kKeyCount; ++k)
-    if (keys_[static_cast<std::size_t>(k)].wentDown) return static_cast<Key>(k);
-  return std::nullopt;
-}
-
 bool Input::padButtonHeld(PadButton b) const {
   return validButton(b) && buttons_[static_cast<std::size_t>(b)].held;
 }

@@ -86,11 +86,10 @@ public:
   bool keyWentDown(Key key) const;
   bool keyWentUp(Key key) const;
   bool anyKeyWentDown() const;
-  // The first key (in Key order) that went down this frame, for "press a key" prompts.
-  std::optional<Key> firstKeyWentDown() const;
   bool padButtonHeld(PadButton button) const;
   bool padButtonWentDown(PadButton button) const;
   bool padButtonWentUp(PadButton button) const;
+  // The first button (in PadButton order) that went down this frame, for "press a button" prompts.
   std::optional<PadButton> firstPadButtonWentDown() const;
   // An action is held while any of its keys or buttons is; it went down when one of them went down
   // and none was held before, and up when the last one let go. False for an undeclared action.

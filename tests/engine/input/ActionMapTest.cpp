@@ -123,17 +123,14 @@ TEST(ActionMap, SuspendedActionsReadAsNotHeldUntilTheFrameAfterResuming) {
   EXPECT_EQ(in.horizontalAxis(), 1.0f);
 }
 
-TEST(ActionMap, PromptsSeeTheFirstKeyOrButtonPressed) {
+TEST(ActionMap, PromptsSeeTheFirstButtonPressed) {
   Input in;
   in.beginFrame();
-  EXPECT_FALSE(in.firstKeyWentDown());
   EXPECT_FALSE(in.firstPadButtonWentDown());
-  in.setKey(Key::K, true);
   in.setPadButton(PadButton::RightShoulder, true);
-  EXPECT_EQ(in.firstKeyWentDown(), Key::K);
+  in.setPadButton(PadButton::DpadUp, true);
   EXPECT_EQ(in.firstPadButtonWentDown(), PadButton::RightShoulder);
   in.beginFrame();
-  EXPECT_FALSE(in.firstKeyWentDown());
   EXPECT_FALSE(in.firstPadButtonWentDown());
   in.releaseAll();
   EXPECT_FALSE(in.padButtonHeld(PadButton::RightShoulder));
