@@ -71,4 +71,31 @@ bool isCarHuntLevel(int level) { return in(level, {11, 20, 23, 24}); }
 bool isJeepLevel(int level) { return in(level, {6, 9, 21, 27}); }
 bool isHeliLevel(int level) { return in(level, {15, 28}); }
 
+std::string goalText(int level) {
+  switch (level) {
+  case 1:
+    return "Reach the finish before the clock runs out";
+  case 2:
+    return "Hold 100 km/h for 20 seconds";
+  case 5:
+    return "Survive for 60 seconds";
+  case 8:
+    return "Ride on one wheel for 20 seconds";
+  case 9:
+    return "Destroy the jeep before the finish";
+  case 11:
+    return "Destroy 5 target cars";
+  case 17:
+    return "Hold 120 km/h for 40 seconds";
+  case 20:
+    return "Destroy 7 target cars";
+  case 23:
+    return "Destroy 9 target cars";
+  case 24:
+    return "Destroy 10 target cars";
+  default:
+    return "Reach the finish";
+  }
+}
+
 } // namespace dr::game::levels

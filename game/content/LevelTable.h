@@ -29,6 +29,9 @@ float finishZ(int level);
 // The finish clip for bike 1 (heavy) or 2 (Harley); "" outside 1..30.
 std::string finishAnimation(int level, int bike);
 
+// A short line per level: what it asks of the rider ("Destroy 5 target cars").
+std::string goalText(int level);
+
 // Level sets read by several rules.
 bool isShieldLevel(int level);     // 6, 9, 15, 21, 27, 28: the shield counter shows
 bool isReviewLevel(int level);     // 1, 3, 5, 7, 9, 11: the review prompt after level complete

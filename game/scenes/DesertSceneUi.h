@@ -4,6 +4,7 @@
 // not-enough-cash, loading and victory panels, the revival screen with its ring and the helmet and
 // timer offers, and the ad notice panels. Panels start hidden; the scene wires the buttons.
 
+#include <cstdint>
 #include <vector>
 
 namespace dr {
@@ -85,6 +86,7 @@ struct RaceUi {
   UiImage* imageRefill = nullptr;
   UiText* Helmets = nullptr;
   UiImage* helmetIcon = nullptr;
+  std::uint64_t helmetTexture = 0; // the helmet picture (none without a renderer)
   UiButton* reviveBtn = nullptr;
   SceneObject* bundlePanel = nullptr; // the helmet offer
   UiButton* closeBundleBtn = nullptr;
