@@ -1,12 +1,12 @@
 #include "app/settings/SettingsFile.h"
 
+#include "engine/platform/XdgDirectory.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -189,17 +189,7 @@ void readBindings(const json& table, const char* section, const ActionMap& actio
 } // namespace
 
 std::string SettingsFile::defaultPath() {
-  fs::path base;
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  // A relative XDG_CONFIG_HOME is invalid and must be ignored.
-  if (configHome && *configHome && fs::path(configHome).is_absolute())
-    base = configHome;
-  else if (home && *home)
-    base = fs::path(home) / ".config";
-  else
-    base = fs::path(".config");
-  return (base / "dustriders" / "settings.json").string();
+  return (xdgDirectory("XDG_CONFIG_HOME", ".config") / "dustriders" / "settings.json").string();
 }
 
 UserSettings SettingsFile::defaults(const ActionMap& actions) {

@@ -6,8 +6,16 @@ namespace dr {
 
 namespace {
 
-template <class T> void erase(std::vector<T>& from, T value) {
-  from.erase(std::remove(from.begin(), from.end(), value), from.end());
+// Makes `value` the only entry of `list` in `target`'s binding, taking it from every action's.
+template <class T>
+bool bindOnly(std::vector<Action>& actions, Action* target, std::vector<T> ActionBinding::*list, T value) {
+  if (!target) return false;
+  for (Action& a : actions) {
+    std::vector<T>& from = a.binding.*list;
+    from.erase(std::remove(from.begin(), from.end(), value), from.end());
+  }
+  target->binding.*list = {value};
+  return true;
 }
 
 } // namespace
@@ -38,19 +46,11 @@ bool ActionMap::bind(std::string_view name, ActionBinding binding) {
 }
 
 bool ActionMap::bindKey(std::string_view name, Key key) {
-  Action* target = findMutable(name);
-  if (!target) return false;
-  for (Action& a : actions_) erase(a.binding.keys, key);
-  target->binding.keys = {key};
-  return true;
+  return bindOnly(actions_, findMutable(name), &ActionBinding::keys, key);
 }
 
 bool ActionMap::bindButton(std::string_view name, PadButton button) {
-  Action* target = findMutable(name);
-  if (!target) return false;
-  for (Action& a : actions_) erase(a.binding.buttons, button);
-  target->binding.buttons = {button};
-  return true;
+  return bindOnly(actions_, findMutable(name), &ActionBinding::buttons, button);
 }
 
 bool ActionMap::reset(std::string_view name) {

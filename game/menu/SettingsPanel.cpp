@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/ui/UiFactory.h"
+#include "game/content/PanelColours.h"
 
 #include <array>
 #include <cctype>
@@ -14,11 +15,9 @@ namespace dr::game {
 
 namespace {
 
-const Vec4 kWindow{0.17f, 0.09f, 0.04f, 0.97f};
-const Vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.55f};
-const Vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};
+using namespace panelColours;
 const Vec4 kTabIdle{0.45f, 0.30f, 0.18f, 1.0f};
-const Vec4 kListening{0.35f, 0.80f, 0.25f, 1.0f};
+const Vec4 kListening = kGreen;
 
 constexpr Vec2 kFrame{940.0f, 560.0f};
 constexpr float kTop = 170.0f; // first row
@@ -245,7 +244,7 @@ SettingsPanel& addSettingsPanel(SceneObject& canvasRoot) {
   Engine& engine = canvasRoot.engine();
   engine.beginBuild();
   UiPanel& backdrop = UiFactory::panel(canvasRoot, "settingsPanel", UiPlacement::stretch());
-  backdrop.setColour(kBackdrop);
+  backdrop.setColour(kDim);
   backdrop.look().cornerRadius = 0.0f;
   backdrop.look().borderWidth = 0.0f;
   backdrop.look().shadow = false;

@@ -5,6 +5,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/content/Icons.h"
 #include "game/content/LevelTable.h"
+#include "game/content/PanelColours.h"
 #include "game/menu/SettingsPanel.h"
 #include "game/race/GameOverReason.h"
 
@@ -14,14 +15,7 @@ namespace dr::game {
 
 namespace {
 
-const Vec4 kPlate{0.10f, 0.05f, 0.02f, 0.72f};
-const Vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};
-const Vec4 kGreen{0.35f, 0.80f, 0.25f, 1.0f};
-const Vec4 kBlue{0.29f, 0.55f, 0.99f, 1.0f};
-const Vec4 kRed{0.90f, 0.22f, 0.12f, 1.0f};
-const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
-const Vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.4f};
-const Vec4 kWindow{0.17f, 0.09f, 0.04f, 0.97f};
+using namespace panelColours;
 
 UiPanel& plate(SceneObject& parent, const char* name, const UiPlacement& at, Vec4 colour = kPlate) {
   UiPanel& p = UiFactory::panel(parent, name, at);

@@ -33,6 +33,14 @@ int linesWith(const std::string& text, const std::string& needle) {
   return n;
 }
 
+// A headless game started on the settings `file`, dumping its state to `dump` after one frame.
+test::ProcessEnd startHeadless(const test::ScratchDir& dir, const std::string& file,
+                               const std::string& dump) {
+  return test::runGameProcess({"--headless", "--scene", "showcase", "--frames", "1", "--profile",
+                               ":memory:", "--settings", file, "--dump", dump},
+                              {}, dir.file("errors.txt"));
+}
+
 struct Kind {
   const char* what;
   std::function<void(UserSettings&)> change;
@@ -134,10 +142,7 @@ TEST(SettingsFile, AHandEditedFileKeepsItsGoodEntriesWithOneLinePerBadOne) {
 })";
   std::ofstream(file) << text;
   const std::string dump = dir.file("dump.json");
-  const test::ProcessEnd end =
-      test::runGameProcess({"--headless", "--scene", "showcase", "--frames", "1", "--profile",
-                            ":memory:", "--settings", file, "--dump", dump},
-                           {}, dir.file("errors.txt"));
+  const test::ProcessEnd end = startHeadless(dir, file, dump);
   ASSERT_EQ(end.exitCode, 0) << end.errors;
   EXPECT_EQ(linesWith(end.errors, "settings.json: "), 8) << end.errors;
   for (const char* bad :
@@ -165,10 +170,7 @@ TEST(SettingsFile, AFileThatIsNotJsonIsSetAsideAndTheDefaultsStand) {
   const std::string file = dir.file("settings.json");
   std::ofstream(file) << "{ \"uiScale\": 1.1, oops";
   const std::string dump = dir.file("dump.json");
-  const test::ProcessEnd end =
-      test::runGameProcess({"--headless", "--scene", "showcase", "--frames", "1", "--profile",
-                            ":memory:", "--settings", file, "--dump", dump},
-                           {}, dir.file("errors.txt"));
+  const test::ProcessEnd end = startHeadless(dir, file, dump);
   ASSERT_EQ(end.exitCode, 0) << end.errors;
   EXPECT_EQ(linesWith(end.errors, "settings.json: not JSON"), 1) << end.errors;
   EXPECT_EQ(linesWith(end.errors, "settings.json: set aside as "), 1) << end.errors;
