@@ -121,7 +121,7 @@ void buildHud(Engine& engine, RaceUi& ui) {
   ui.healthSlider->look().knob = false;
   ui.healthSlider->look().fillColour = kGreen;
   ui.progressLine =
-      &UiFactory::image(hud, "progressLine", UiPlacement::at(anchor::kTopCentre, {0, 96}, {440, 4}),
+      &UiFactory::image(hud, "progressLine", UiPlacement::at(anchor::kTopCentre, {0, 86}, {400, 4}),
                         palette::kSunOrange)
            .object();
 

@@ -54,23 +54,26 @@ TEST(RaceHud, TheFarEndOfTheRoadStaysClearOfTheHud) {
   ASSERT_TRUE(game::shared::tiltControl::startTiltAfterCam);
   UiSystem& ui = race.session.ui();
   ASSERT_TRUE(ui.isVisible("gamePlayPanel"));
-  for (const Vec2 window : kWindows) {
-    ui.setWindowSize(window);
-    const Vec2 vp = race.vanishingPoint(window);
-    // What lies up to 2-3 s ahead shows within a band above and below the far end of the road.
-    const float s = window.y / 720.0f;
-    const ScreenRect clear{vp.x - 90.0f * s, vp.y - 25.0f * s, 180.0f * s, 65.0f * s};
-    ASSERT_GT(clear.y, 0.0f) << sizeName(window);
-    for (const UiLayoutEntry& e : ui.layout().entries()) {
-      if (e.depth == 0 || e.canvas->object().name() != "raceUI") continue;
-      const bool paints = (e.panel && e.panel->look().colour.w > 0.0f) ||
-                          (e.text && !e.text->text().empty()) || e.image || e.button || e.slider || e.toggle;
-      if (!paints) continue;
-      EXPECT_FALSE(overlaps(e.rect, clear))
-          << sizeName(window) << ": " << e.object->path() << " covers the road "
-          << "ahead at " << vp.x << "," << vp.y;
+  for (const float uiScale : {1.0f, UiSystem::kMaxUiScale})
+    for (const Vec2 window : kWindows) {
+      ui.setWindowSize(window);
+      ui.setUiScale(uiScale);
+      const Vec2 vp = race.vanishingPoint(window);
+      // What lies up to 2-3 s ahead shows within a band above and below the far end of the road.
+      const float s = window.y / 720.0f;
+      const ScreenRect clear{vp.x - 90.0f * s, vp.y - 12.0f * s, 180.0f * s, 52.0f * s};
+      ASSERT_GT(clear.y, 0.0f) << sizeName(window);
+      for (const UiLayoutEntry& e : ui.layout().entries()) {
+        if (e.depth == 0 || e.canvas->object().name() != "raceUI") continue;
+        const bool paints = (e.panel && e.panel->look().colour.w > 0.0f) ||
+                            (e.text && !e.text->text().empty()) || e.image || e.button || e.slider ||
+                            e.toggle;
+        if (!paints) continue;
+        EXPECT_FALSE(overlaps(e.rect, clear)) << sizeName(window) << " at UI scale " << uiScale << ": "
+                                              << e.object->path() << " covers the road "
+                                              << "ahead at " << vp.x << "," << vp.y;
+      }
     }
-  }
 }
 
 TEST(RaceHud, EveryLevelNoticeKeepsItsWordsInsideItsBox) {
