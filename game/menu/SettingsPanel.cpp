@@ -81,6 +81,7 @@ UiText& label(SceneObject& page, const char* name, const std::string& text, int 
   UiText& t = UiFactory::text(page, name, cell(column, row, 0.0f, 200.0f), text, 26.0f);
   t.setAlign(TextAlign::MiddleLeft);
   t.setColour(palette::kSand);
+  t.style().shrinkToFit = true;
   return t;
 }
 
