@@ -7,6 +7,10 @@
 
 namespace dr::app {
 
+// The most frames one run (--frames) or one script command (frames, wait, until) may ask for:
+// about 19 days of game clock, far beyond any race, and well inside the 32-bit frame counters.
+inline constexpr int kMaxFrames = 100'000'000;
+
 struct AppOptions {
   bool headless = false;
   int frames = -1;           // frames to run, -1 = until the game ends

@@ -1,6 +1,8 @@
 #include "app/Autopilot.h"
 
 #include "app/GameSession.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/core/GameActions.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
@@ -15,21 +17,64 @@ namespace dr::app {
 
 namespace {
 
-// What the rider must not touch, and how wide each is across the road (units).
+// What the rider must not touch. Sizes come from the thing's collider; these are for the ones
+// without one, and how close the bike may pass (units, beyond the bike's own half width).
 struct Threat {
   std::string_view tag;
-  float halfWidth;
+  float halfWidth, halfLength;
+  float severity = 1.0f; // a crash; drums, barriers and small mines only wobble the rider
 };
+constexpr float kWobble = 0.3f;
 constexpr Threat kThreats[] = {
-    {"car", 1.3f},       {"chowkCar", 1.3f},       {"jeep", 1.4f},     {"hurdle", 0.9f},
-    {"hurdles", 0.9f},   {"newLevelHurdle", 0.9f}, {"barrel", 0.6f},   {"Mine", 0.6f},
-    {"smallMine", 0.5f}, {"rocket", 0.5f},         {"Gangster", 0.6f},
+    {"car", 0.9f, 2.1f},
+    {"chowkCar", 0.9f, 2.1f},
+    {"jeep", 1.2f, 2.5f},
+    {"hurdle", 0.7f, 0.4f},
+    {"hurdles", 0.7f, 0.4f},
+    {"newLevelHurdle", 0.7f, 0.4f},
+    {"barrel", 0.3f, 0.3f, kWobble},
+    {"Mine", 0.4f, 0.4f},
+    {"smallMine", 0.3f, 0.3f, kWobble},
+    {"rocket", 0.4f, 0.4f},
+    {"Gangster", 0.4f, 0.4f},
+    {"gangsterAttack", 0.4f, 0.4f},
 };
-constexpr float kMinX = 1.15f, kMaxX = 4.5f;
+constexpr float kBikeHalfWidth = 0.15f;
+constexpr float kMargin = 0.25f;
+// A road-works barrier bursts at the bike within this distance, wherever it is.
+constexpr std::string_view kBarrierName = "barrier hurdle";
+constexpr float kBarrierReach = 3.0f;
+constexpr std::string_view kRampTag = "rampStart";
+constexpr float kRampRun = 4.1f;    // the deck's length along the road, from its entrance
 constexpr float kLookAhead = 45.0f; // units
 constexpr float kDeadBand = 0.12f;  // units: close enough, stop steering
+constexpr int kLookFrames = 5;      // frames between two looks ahead
+// The share of the steering's full sideways pace the plan counts on (buttons are held and let go
+// a frame late, and the look ahead is a few frames old).
+constexpr float kSteerShare = 0.7f;
 constexpr std::string_view kRivalNames[] = {"opponentFatguy", "opponentTallguys"};
 constexpr std::string_view kUntagged = "Untagged";
+
+// Half the extent of `o`'s collider across and along the road, if it has a live one.
+bool colliderExtent(const SceneObject& o, float& halfWidth, float& halfLength) {
+  const Vec3 scale = o.transform().lossyScale();
+  const glm::mat3 turn = glm::mat3_cast(o.transform().rotation());
+  if (const BoxCollider* box = o.get<BoxCollider>()) {
+    if (!box->enabled()) return false;
+    const Vec3 half = 0.5f * box->size() * glm::abs(scale);
+    // The box's reach along the world's axes, however it is turned.
+    const Vec3 reach = glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
+    halfWidth = reach.x;
+    halfLength = reach.z;
+    return true;
+  }
+  if (const CapsuleCollider* capsule = o.get<CapsuleCollider>()) {
+    if (!capsule->enabled()) return false;
+    halfWidth = halfLength = capsule->radius() * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    return true;
+  }
+  return true; // no collider: the table's sizes
+}
 
 } // namespace
 
@@ -48,8 +93,11 @@ void Autopilot::beforeFrame() {
   if (mode == GameMode::Revival) {
     hold("leftBtn", false);
     hold("rightBtn", false);
-    if (session_.store().getInt(keys::helmets) > 0 && session_.ui().isVisible("reviveBtn"))
-      session_.ui().click("reviveBtn");
+    UiSystem& ui = session_.ui();
+    if (session_.store().getInt(keys::helmets) > 0 && ui.isVisible("reviveBtn"))
+      ui.click("reviveBtn");
+    else if (ui.isVisible("closeBundleBtn"))
+      ui.click("closeBundleBtn"); // no helmet left: the offer is turned down and the race ends
     return;
   }
   if (mode != GameMode::Idle || !shared::handleArrow::start) return;
@@ -59,16 +107,21 @@ void Autopilot::beforeFrame() {
   if (sceneLoad_ != engine.sceneLoadCount() || !bike_) {
     sceneLoad_ = engine.sceneLoadCount();
     bike_ = engine.findWithTag("Player");
+    rivalRiders_.clear();
+    for (std::string_view name : kRivalNames)
+      if (SceneObject* rider = engine.findIncludingInactive(name)) rivalRiders_.push_back(rider);
   }
   SceneObject* bike = bike_;
   if (!bike || !bike->activeInHierarchy()) return;
   const Vec3 p = bike->transform().position();
-  // A rider glances ahead a few times a second, not every frame.
+  // A rider glances ahead ten times a second, not every frame, and keeps to the plan in between.
   if (lookCountdown_-- <= 0) {
     look(p.z);
-    lookCountdown_ = 3;
+    plan(p.x);
+    lookCountdown_ = kLookFrames;
   }
-  steer(p.x);
+  hold("rightBtn", targetX_ > p.x + kDeadBand);
+  hold("leftBtn", targetX_ < p.x - kDeadBand);
   attack(p.x, p.z);
 }
 
@@ -77,37 +130,38 @@ void Autopilot::look(float bikeZ) {
   rivals_.clear();
   for (SceneObject* o : session_.engine().objects()) {
     if (!o->activeInHierarchy()) continue;
-    const std::string_view name = o->name();
-    for (std::string_view rival : kRivalNames)
-      if (name == rival) rivals_.push_back(o->transform().position());
     const std::string_view tag = o->tag();
     if (tag == kUntagged) continue; // scenery: most of the scene
+    const std::string_view name = o->name();
+    const Vec3 q = o->transform().position();
+    const float ahead = q.z - bikeZ;
+    if (ahead < -5.0f || ahead > kLookAhead) continue;
+    if (tag == kRampTag) {
+      threats_.push_back({q.x, ahead + 0.3f + 0.5f * kRampRun, 0.0f, 0.5f * kRampRun, true});
+      continue;
+    }
     for (const Threat& t : kThreats) {
       if (tag != t.tag) continue;
-      const Vec3 q = o->transform().position();
-      if (q.z - bikeZ >= -1.0f && q.z - bikeZ <= kLookAhead)
-        threats_.push_back({q.x, q.z - bikeZ, t.halfWidth});
+      float halfWidth = t.halfWidth, halfLength = t.halfLength;
+      if (!colliderExtent(*o, halfWidth, halfLength)) break; // already set off
+      if (name == kBarrierName)
+        halfWidth = halfLength = kBarrierReach;
+      else
+        halfWidth += kBikeHalfWidth + kMargin;
+      threats_.push_back({q.x, ahead, halfWidth, halfLength, false, t.severity});
       break;
     }
   }
+  for (const SceneObject* rival : rivalRiders_)
+    if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
 }
 
-void Autopilot::steer(float bikeX) {
-  // Score every lane position by what stands in it ahead, nearer threats weighing more.
-  float bestX = bikeX, bestCost = 1e9f;
-  for (float x = kMinX; x <= kMaxX + 1e-3f; x += 0.15f) {
-    float cost = std::fabs(x - bikeX) * 0.05f + std::fabs(x - 2.8f) * 0.01f;
-    for (const Seen& s : threats_)
-      if (std::fabs(s.x - x) - s.halfWidth - 0.5f < 0.0f)
-        cost += 10.0f * (1.0f - s.ahead / kLookAhead) + 1.0f;
-    if (cost < bestCost) {
-      bestCost = cost;
-      bestX = x;
-    }
-  }
-  targetX_ = bestX;
-  hold("rightBtn", targetX_ > bikeX + kDeadBand);
-  hold("leftBtn", targetX_ < bikeX - kDeadBand);
+void Autopilot::plan(float bikeX) {
+  const float tilt = session_.store().getFloat(game::keys::tiltSpeed);
+  // Sideways the buttons move t × speed per frame, forward the bike goes speed / 60: the reach per
+  // unit forward is 60 t, whatever the speed.
+  const float reach = 60.0f * (tilt > 0.0f ? tilt : 0.0055f) * kSteerShare;
+  targetX_ = LanePlanner(reach).plan(bikeX, threats_);
 }
 
 void Autopilot::attack(float bikeX, float bikeZ) {
@@ -120,7 +174,7 @@ void Autopilot::attack(float bikeX, float bikeZ) {
     // Punch the one on the left, kick the one on the right, as the player has them bound.
     const char* action = q.x < bikeX ? game::actions::punch : game::actions::kick;
     session_.queueInput([action](ScriptedInput& in) { in.tapAction(action); });
-    attackCooldown_ = 40;
+    attackCooldown_ = 2;
     return;
   }
 }

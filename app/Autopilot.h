@@ -1,9 +1,12 @@
 #pragma once
 // Drives the race like a decent player, through the same inputs a player has: it steers with the
-// two hold buttons around what is ahead, punches and kicks rivals alongside with the attack keys,
-// revives with a helmet when it has one, and at the end presses "next" or "restart" when told to.
-// It reads the world (positions, tags, the HUD) but never sets game fields.
+// two hold buttons around what is ahead (planning a way through every row of hurdles, cars, mines
+// and strikes in sight, and over a flyover ramp when the way is clear), punches and kicks rivals
+// alongside with the attack keys, revives with a helmet when it has one and gives up when it has
+// none, and at the end presses "next" or "restart" when told to. It reads the world (positions,
+// tags, collider sizes, the HUD, the steering sensitivity) but never sets game fields.
 
+#include "app/LanePlanner.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -32,20 +35,18 @@ public:
   float targetX() const { return targetX_; }
 
 private:
-  struct Seen {
-    float x, ahead, halfWidth; // lateral position, distance ahead, half its width (units)
-  };
   void look(float bikeZ);
-  void steer(float bikeX);
+  void plan(float bikeX);
   void attack(float bikeX, float bikeZ);
   void hold(const char* button, bool down);
   void finish();
 
   GameSession& session_;
-  SceneObject* bike_ = nullptr; // the player's bike in the scene of load number sceneLoad_
+  SceneObject* bike_ = nullptr;           // the player's bike in the scene of load number sceneLoad_
+  std::vector<SceneObject*> rivalRiders_; // the rival riders of that scene, on the road or not
   std::uint64_t sceneLoad_ = 0;
-  std::vector<Seen> threats_; // this frame's obstacles ahead
-  std::vector<Vec3> rivals_;  // this frame's rival riders
+  std::vector<Obstacle> threats_; // the obstacles ahead at the last look
+  std::vector<Vec3> rivals_;      // this frame's rival riders
   float targetX_ = 2.8f;
   bool leftHeld_ = false;
   bool rightHeld_ = false;

@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/GameSession.h"
+#include "app/ProfileClaim.h"
 #include "app/scenario/StateDump.h"
 #include "engine/platform/ExitSaver.h"
 
@@ -9,9 +10,11 @@
 namespace dr::app {
 
 int runGame(const AppOptions& options) {
+  ProfileClaim claim(options.profile);
+  if (claim.tellIfRefused()) return 2;
   ExitSaver exitSaver;
   SessionOptions sessionOptions;
-  sessionOptions.profile = options.profile;
+  sessionOptions.profile = claim.path();
   sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
@@ -22,13 +25,14 @@ int runGame(const AppOptions& options) {
     return 2;
   }
   const int frames = options.frames < 0 ? 60 : options.frames;
-  for (int i = 0; i < frames && !exitSaver.exitRequested(); ++i) session.runFrame();
+  for (int i = 0; i < frames && !exitSaver.exitRequested() && !session.engine().quitRequested(); ++i)
+    session.runFrame();
 
   Engine& engine = session.engine();
   std::printf("dustriders: ran %llu frames (%.2f s of game time), profile %s\n",
               static_cast<unsigned long long>(engine.time().frameCount()), engine.time().gameTime(),
               store.isPersistent() ? store.path().c_str() : "in memory");
-  return session.leave(exitSaver, options.dump) ? 0 : 1;
+  return session.leave(exitSaver, options.dump);
 }
 
 } // namespace dr::app

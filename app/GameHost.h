@@ -1,6 +1,7 @@
 #pragma once
 // A headless run of one named scene (--headless --scene NAME) for --frames frames (60 by default),
-// or until the user asks to leave. Leaving always saves the profile.
+// or until the user asks to leave. It claims its profile first (exit 2 when another game has it);
+// leaving always dumps (--dump), then saves the profile.
 
 #include "app/AppOptions.h"
 

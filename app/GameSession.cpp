@@ -10,6 +10,7 @@
 #include "engine/platform/SystemClock.h"
 #include "game/content/GameSounds.h"
 #include "game/core/GameActions.h"
+#include "game/core/ProfileRules.h"
 #include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
 
@@ -27,6 +28,7 @@ GameSession::GameSession(const SessionOptions& options) {
   }
   const std::string path = options.profile.empty() ? SettingsStore::defaultProfilePath() : options.profile;
   store_ = std::make_unique<SettingsStore>(path, *clock_);
+  game::declareProfileRanges(*store_);
 
   // Class-level fields live for the process; a new session starts them afresh.
   game::registerGameClasses(classes_);
@@ -94,12 +96,15 @@ void GameSession::runFrame() {
   runLiveFrame();
 }
 
-bool GameSession::leave(ExitSaver& saver, const std::string& dumpPath) {
-  if (!dumpPath.empty()) writeStateDump(*this, dumpPath);
+int GameSession::leave(ExitSaver& saver, const std::string& dumpPath) {
+  // A failed dump still saves: the player's progress matters more than the record of it.
+  const bool dumped = dumpPath.empty() || writeStateDump(*this, dumpPath);
   settings_->saveIfChanged();
-  if (saver.finish(*store_)) return true;
-  std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store_->lastError().c_str());
-  return false;
+  const bool saved = saver.finish(*store_);
+  if (!saved)
+    std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store_->lastError().c_str());
+  if (!dumped || !saved) return 1;
+  return saver.signalNumber() ? 128 + saver.signalNumber() : 0;
 }
 
 GameSession::~GameSession() {

@@ -78,10 +78,11 @@ public:
 
   void seed(std::uint32_t seed) { engine_->seed(seed); }
 
-  // Leaving the game: writes the state dump when `dumpPath` is set, then saves the profile through
-  // `saver` (and settings not written yet). False (and a line on stderr) when the profile could not
-  // be saved.
-  bool leave(ExitSaver& saver, const std::string& dumpPath);
+  // Leaving the game, however it ends: writes the state dump when `dumpPath` is set, then saves
+  // the profile through `saver` (and settings not written yet). Returns the process exit code: 0,
+  // or 128 + N after signal N, when both went well; 1 (and a line on stderr) when the dump or the
+  // profile could not be written.
+  int leave(ExitSaver& saver, const std::string& dumpPath);
 
   // Scripted input is applied at the start of the next frame, after the last frame's edges are
   // cleared, so a tap is seen in exactly one frame.

@@ -2,6 +2,9 @@
 
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
+#include "app/ProfileClaim.h"
+#include "app/ScreenshotPath.h"
+#include "app/VirtualPad.h"
 #include "app/WindowDisplay.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/StateDump.h"
@@ -23,8 +26,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
 
 namespace dr::app {
 
@@ -36,25 +37,6 @@ bool displayAvailable() {
 
 namespace {
 
-// ~/Pictures when it exists, else the game's data folder.
-std::string screenshotPath() {
-  namespace fs = std::filesystem;
-  const char* home = std::getenv("HOME");
-  fs::path dir = home ? fs::path(home) / "Pictures" : fs::path(".");
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    dir = (data && *data == '/') ? fs::path(data) / "dustriders"
-                                 : fs::path(home ? home : ".") / ".local/share/dustriders";
-    dir /= "screenshots";
-    fs::create_directories(dir, ec);
-  }
-  char name[64];
-  const std::time_t now = std::time(nullptr);
-  std::strftime(name, sizeof name, "dustriders-%Y%m%d-%H%M%S.png", std::localtime(&now));
-  return (dir / name).string();
-}
-
 bool writeScreenshot(Renderer& renderer, const std::string& path) {
   Image image;
   std::string error;
@@ -64,6 +46,17 @@ bool writeScreenshot(Renderer& renderer, const std::string& path) {
   }
   std::printf("dustriders: screenshot %s\n", path.c_str());
   return true;
+}
+
+// A profile that is not being saved says so on screen for the whole run, not only in a terminal.
+void drawProfileNotice(const std::string& text) {
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  const float margin = 10.0f;
+  const ImVec2 size = ImGui::CalcTextSize(text.c_str(), nullptr, false, screen.x - 2 * margin);
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  draw->AddRectFilled({0.0f, 0.0f}, {screen.x, size.y + 2 * margin}, IM_COL32(140, 20, 20, 230));
+  draw->AddText(nullptr, 0.0f, {margin, margin}, IM_COL32_WHITE, text.c_str(), nullptr,
+                screen.x - 2 * margin);
 }
 
 // Mouse and finger positions for the UI: window pixels with the origin at the bottom left.
@@ -156,9 +149,13 @@ public:
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     drawer_->drawToBackground();
+    if (!notice_.empty()) drawProfileNotice(notice_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   }
+
+  // A line kept over the top of every frame ("" for none).
+  void setNotice(const std::string& text) { notice_ = text; }
 
   GlWindow& window() { return *window_; }
   GlRenderer& renderer() { return *renderer_; }
@@ -175,6 +172,7 @@ private:
   std::unique_ptr<WindowDisplay> display_;
   std::unique_ptr<UiDrawer> drawer_;
   GameSession* session_ = nullptr;
+  std::string notice_;
   int width_ = 1280, height_ = 720;
 };
 
@@ -182,6 +180,13 @@ private:
 
 int runWindowed(const AppOptions& options) {
   const bool screenshotMode = !options.screenshot.empty();
+  ProfileClaim claim(options.profile);
+  if (claim.tellIfRefused()) {
+    // Started from a launcher there is no terminal to read: say it on the screen too.
+    if (!screenshotMode && displayAvailable())
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Dust Riders", claim.refusal().c_str(), nullptr);
+    return 2;
+  }
   if (screenshotMode)
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
   else if (!displayAvailable()) {
@@ -205,7 +210,7 @@ int runWindowed(const AppOptions& options) {
   audioLog.setPrinting(true);
   std::unique_ptr<SdlAudioOutput> audio;
   SessionOptions sessionOptions;
-  sessionOptions.profile = options.profile;
+  sessionOptions.profile = claim.path();
   sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
@@ -217,12 +222,31 @@ int runWindowed(const AppOptions& options) {
     session.setAudioOutput(*audio);
   }
   SdlInputSource input(session.input(), gw.width(), gw.height());
+  // Gamepads come as SDL game controllers; a scripted one stands in for a real one in tests.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::fprintf(stderr, "dustriders: no gamepads: %s\n", SDL_GetError());
+  std::unique_ptr<VirtualPad> pad;
+  if (const char* script = std::getenv("DUSTRIDERS_PAD_SCRIPT"); script && *script)
+    pad = VirtualPad::fromScript(script);
 
   session.autopilot().enabled = options.autopilot;
-  if (options.level > 0) session.store().setInt("levels", options.level);
+  // The command line's level is for this run only: the profile keeps the player's own choice.
+  if (options.level > 0) session.store().setIntForThisRun("levels", options.level);
+  const SettingsStore& store = session.store();
+  const std::string profileNotice = store.path() != ":memory:" && !store.isPersistent()
+                                        ? "Progress is not being saved. " + store.openReport()
+                                        : std::string();
+  gw.setNotice(profileNotice);
   game::shared::bikeSelection::bikeCount = options.bike;
+  // The game opens on its splash, then the main menu; a race asked for (a level, the autopilot)
+  // starts at once.
   const bool hasRace = session.engine().scenes().has("desert");
-  const std::string scene = !options.scene.empty() ? options.scene : hasRace ? "desert" : "showcase";
+  const bool raceAsked = options.autopilot || options.level > 0;
+  const std::string scene = !options.scene.empty()                    ? options.scene
+                            : hasRace && raceAsked                    ? "desert"
+                            : session.engine().scenes().has("splash") ? "splash"
+                            : hasRace                                 ? "desert"
+                                                                      : "showcase";
   if (!session.engine().loadScene(scene)) {
     std::fprintf(stderr, "dustriders: no scene named \"%s\"\n", scene.c_str());
     return 2;
@@ -235,6 +259,7 @@ int runWindowed(const AppOptions& options) {
   for (int frame = 0; running && (frameLimit < 0 || frame < frameLimit); ++frame) {
     gw.syncSize();
     session.beginInputFrame();
+    if (pad) pad->update(frame);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       ImGui_ImplSDL2_ProcessEvent(&e);
@@ -258,12 +283,11 @@ int runWindowed(const AppOptions& options) {
         if (ev == SDL_WINDOWEVENT_RESIZED) settings.rememberWindowSize(e.window.data1, e.window.data2);
       }
     }
-    if (exitSaver.exitRequested()) running = false;
+    if (exitSaver.exitRequested() || session.engine().quitRequested()) running = false;
     gw.syncSize();
     input.setWindowSize(gw.width(), gw.height());
 
     session.runLiveFrame();
-
     const bool last = frameLimit >= 0 && frame + 1 == frameLimit;
     if (gw.pacer().shows(frame) || last || wantShot) {
       gw.drawUi();
@@ -274,10 +298,12 @@ int runWindowed(const AppOptions& options) {
     }
     if (!screenshotMode) gw.pacer().pace(frame);
   }
-  return session.leave(exitSaver, options.dump) ? exitCode : 1;
+  const int leftWith = session.leave(exitSaver, options.dump);
+  return leftWith != 0 ? leftWith : exitCode;
 }
 
-ScenarioResult runRenderedScript(const std::string& scriptText, const std::string& name, std::ostream& out) {
+ScenarioResult runRenderedScript(const std::string& scriptText, const std::string& name, std::ostream& out,
+                                 const std::string& dumpPath) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   std::string error;
   auto gameWindow = GameWindow::open(true, error);
@@ -297,7 +323,7 @@ ScenarioResult runRenderedScript(const std::string& scriptText, const std::strin
     }
     return PngWriter::write(path, image, why);
   };
-  return runScenario(scriptText, name, out, hooks);
+  return runScenario(scriptText, name, out, dumpPath, hooks);
 }
 
 } // namespace dr::app

@@ -21,6 +21,7 @@ int runWindowed(const AppOptions& options);
 
 // A scenario script played in an offscreen window of its own (no display needed), every frame drawn,
 // so that its `screenshot FILE` commands write the picture a player would see.
-ScenarioResult runRenderedScript(const std::string& scriptText, const std::string& name, std::ostream& out);
+ScenarioResult runRenderedScript(const std::string& scriptText, const std::string& name, std::ostream& out,
+                                 const std::string& dumpPath = "");
 
 } // namespace dr::app

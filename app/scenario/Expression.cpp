@@ -1,5 +1,7 @@
 #include "app/scenario/Expression.h"
 
+#include "app/scenario/ScriptParser.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -42,10 +44,14 @@ std::optional<Expression> parseExpression(const std::vector<std::string>& words,
   bool known = false;
   for (const char* op : ops) known |= words[1] == op;
   if (!known) {
-    error = "\"" + words[1] + "\" is not one of == != < <= > >=";
+    error = "\"" + shortened(words[1]) + "\" is not one of == != < <= > >=";
     return std::nullopt;
   }
   Expression e{words[0], words[1], parseExpected(words[2], quoted.size() > 2 && quoted[2])};
+  if (e.value.kind == Expected::Kind::Number && !std::isfinite(e.value.number)) {
+    error = "\"" + shortened(words[2]) + "\" is not a finite number (quote it to compare text)";
+    return std::nullopt;
+  }
   const bool ordering = e.op != "==" && e.op != "!=";
   if (ordering && e.value.kind != Expected::Kind::Number) {
     error = e.op + " needs a number";

@@ -2,12 +2,16 @@
 
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
+#include "app/ProfileClaim.h"
 #include "app/scenario/Expression.h"
 #include "app/scenario/StateDump.h"
 #include "app/scenario/StatePaths.h"
+#include "engine/platform/ExitSaver.h"
 #include "engine/platform/FixedClock.h"
 
 #include <cmath>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -19,18 +23,45 @@ struct Failure {
   std::string message;
 };
 
+// SIGINT or SIGTERM asked the script to stop.
+struct Interrupted {};
+
+// A file the script writes goes into a folder that must already exist.
+bool folderExists(const std::string& file) {
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  return parent.empty() || std::filesystem::is_directory(parent, ec);
+}
+
+// Before anything runs: the names the assembled game knows (its scenes) and the folders that
+// files will be written to.
+std::optional<ScriptError> checkAgainstTheGame(const ParsedScript& script, GameSession& session) {
+  for (const ScriptCommand& c : script.commands) {
+    if (c.name == "scene" && !session.engine().scenes().has(c.args[0]))
+      return ScriptError{c.line, "no scene named \"" + shortened(c.args[0]) + "\""};
+    if (c.name == "dump" && !c.args.empty() && !folderExists(c.args[0]))
+      return ScriptError{c.line, "dump: the folder of \"" + shortened(c.args[0]) + "\" does not exist"};
+    if (c.name == "screenshot" && !folderExists(c.args[0]))
+      return ScriptError{c.line, "screenshot: the folder of \"" + shortened(c.args[0]) + "\" does not exist"};
+  }
+  return std::nullopt;
+}
+
 class Runner {
 public:
-  Runner(GameSession& session, std::ostream& out, const ScenarioHooks& hooks)
-      : session_(session), out_(out), hooks_(hooks) {}
+  Runner(GameSession& session, const ExitSaver& saver, std::ostream& out, const ScenarioHooks& hooks)
+      : session_(session), saver_(saver), out_(out), hooks_(hooks) {}
 
-  // Throws Failure.
+  // Throws Failure, or Interrupted when a signal asked to stop.
   void run(const ScriptCommand& c) {
+    if (saver_.exitRequested()) throw Interrupted{};
     const auto& a = c.args;
     Engine& engine = session_.engine();
     SettingsStore& store = session_.store();
-    if (c.name == "profile" || c.name == "settings") return; // applied before the session was made
-    if (c.name == "seed") return session_.seed(static_cast<std::uint32_t>(std::stoul(a[0])));
+    // The arguments were checked when the script was read: the conversions below cannot fail.
+    if (c.name == "profile" || c.name == "settings" || c.name == "on-failure")
+      return; // applied before anything ran
+    if (c.name == "seed") return session_.seed(static_cast<std::uint32_t>(std::stod(a[0])));
     if (c.name == "store-int") return store.setInt(a[0], static_cast<std::int32_t>(std::stod(a[1])));
     if (c.name == "store-float") return store.setFloat(a[0], std::stof(a[1]));
     if (c.name == "store-string") return store.setString(a[0], a[1]);
@@ -40,10 +71,12 @@ public:
     }
     if (c.name == "scene") {
       if (!engine.loadScene(a[0])) throw Failure{"no scene named \"" + a[0] + "\""};
-      return;
+      // The new scene's first frame: its objects are created and started, as the player first
+      // sees it, so what follows never reads the last scene's values.
+      return frames(1);
     }
-    if (c.name == "frames") return session_.runFrames(std::stoi(a[0]));
-    if (c.name == "wait") return session_.runFrames(framesFor(std::stod(a[0])));
+    if (c.name == "frames") return frames(static_cast<int>(std::stod(a[0])));
+    if (c.name == "wait") return frames(framesFor(std::stod(a[0])));
     if (c.name == "key" || c.name == "key-down" || c.name == "key-up") return key(c.name, a[0]);
     if (c.name == "pad" || c.name == "pad-down" || c.name == "pad-up") return pad(c.name, a[0]);
     if (c.name == "tilt") {
@@ -85,7 +118,7 @@ public:
     if (c.name == "teleport") return teleport(a[0], {std::stof(a[1]), std::stof(a[2]), std::stof(a[3])});
     if (c.name == "print") {
       ResolvedPath r = resolve(a[0]);
-      out_ << a[0] << " = " << describe(r.value) << "\n";
+      out_ << a[0] << " = " << describe(r.value) << std::endl; // at once: a watching process may wait for it
       return;
     }
     if (c.name == "dump") {
@@ -104,6 +137,13 @@ public:
 private:
   static int framesFor(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
 
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      if (saver_.exitRequested()) throw Interrupted{};
+      session_.runFrame();
+    }
+  }
+
   ResolvedPath resolve(const std::string& path) {
     ResolvedPath r = resolvePath(session_, path);
     if (!r.error.empty()) throw Failure{r.error};
@@ -121,7 +161,7 @@ private:
     const Expression e = expression(c);
     ResolvedPath r = resolve(e.path);
     if (!holds(e, r.value))
-      throw Failure{"expected " + e.path + " " + e.op + " " + describe(e.value) + ", saw " +
+      throw Failure{"expected " + shortened(e.path) + " " + e.op + " " + describe(e.value) + ", saw " +
                     describe(r.value)};
   }
 
@@ -133,9 +173,10 @@ private:
       ResolvedPath r = resolve(e.path);
       if (holds(e, r.value)) return;
       if (frame >= limit)
-        throw Failure{"timed out after " + fieldValueText(FieldValue{timeout}) + " s waiting for " + e.path +
-                      " " + e.op + " " + describe(e.value) + ", saw " + describe(r.value)};
-      session_.runFrame();
+        throw Failure{"timed out after " + fieldValueText(FieldValue{timeout}) + " s waiting for " +
+                      shortened(e.path) + " " + e.op + " " + describe(e.value) + ", saw " +
+                      describe(r.value)};
+      frames(1);
     }
   }
 
@@ -202,37 +243,67 @@ private:
   }
 
   GameSession& session_;
+  const ExitSaver& saver_;
   std::ostream& out_;
   const ScenarioHooks& hooks_;
 };
 
+std::string where(const std::string& name, const ScriptCommand& c) {
+  return name + ":" + std::to_string(c.line) + ": " + c.text;
+}
+
 } // namespace
 
 ScenarioResult runScenario(const std::string& scriptText, const std::string& name, std::ostream& out,
-                           const ScenarioHooks& hooks) {
+                           const std::string& dumpPath, const ScenarioHooks& hooks) {
   ParsedScript script = parseScript(scriptText);
   if (script.error)
     return {2, name + ":" + std::to_string(script.error->line) + ": " + script.error->message};
 
   SessionOptions options;
   options.fixedClock = true;
-  for (const ScriptCommand& c : script.commands) {
-    if (c.name == "profile") options.profile = c.args[0];
+  const bool named = !script.commands.empty() && script.commands.front().name == "profile";
+  ProfileClaim claim(named ? script.commands.front().args[0] : ":memory:");
+  if (claim.refused())
+    return {2, name + ":" + std::to_string(script.commands.front().line) + ": " + claim.refusal()};
+  options.profile = claim.path();
+  for (const ScriptCommand& c : script.commands)
     if (c.name == "settings") options.settings = c.args[0];
-  }
+  ExitSaver saver;
   GameSession session(options);
+  if (auto error = checkAgainstTheGame(script, session))
+    return {2, name + ":" + std::to_string(error->line) + ": " + error->message};
   if (hooks.sessionMade) hooks.sessionMade(session);
-  Runner runner(session, out, hooks);
+
+  // However it ends, a script leaves as the game does: dump, then save (see leave()).
+  Runner runner(session, saver, out, hooks);
+  ScenarioResult result;
+  const ScriptCommand* stoppedAt = nullptr;
   for (const ScriptCommand& c : script.commands) {
     try {
       runner.run(c);
     } catch (const Failure& f) {
-      return {1, name + ":" + std::to_string(c.line) + ": " + c.text + "\n  " + f.message};
+      result = {1, where(name, c) + "\n  " + shortened(f.message, 400)};
+    } catch (const Interrupted&) {
+      stoppedAt = &c;
     } catch (const std::exception& e) {
-      return {1, name + ":" + std::to_string(c.line) + ": " + c.text + "\n  " + e.what()};
+      result = {1, where(name, c) + "\n  " + shortened(e.what(), 400)};
     }
+    if (result.exitCode != 0 || stoppedAt) break;
   }
-  return {0, ""};
+  if (result.exitCode == 1 && script.discardOnFailure) {
+    result.message += "\n  on-failure discard: the profile was left as it was last saved";
+    return result;
+  }
+  const int left = session.leave(saver, dumpPath);
+  if (stoppedAt) {
+    const char* signal = saver.signalNumber() == SIGINT ? "SIGINT" : "SIGTERM";
+    result = {left, where(name, *stoppedAt) + "\n  stopped by " + signal +
+                        (left == 1 ? "; the profile could not be saved" : "; the profile was saved")};
+  } else if (result.exitCode == 0 && left != 0) {
+    result = {left, name + ": the script passed, but the game could not leave cleanly (see above)"};
+  }
+  return result;
 }
 
 } // namespace dr::app

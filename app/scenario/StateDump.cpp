@@ -3,7 +3,10 @@
 #include "app/scenario/StatePaths.h"
 #include "app/settings/AppliedSettings.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPanel.h"
+#include "game/core/RacePorts.h"
 
 #include <cstdio>
 #include <fstream>
@@ -93,6 +96,27 @@ nlohmann::json dumpState(GameSession& session) {
     objects.push_back(obj);
   }
 
+  // The rivals on the road, one line each, for whoever follows a race without reading components.
+  nlohmann::json rivals = nlohmann::json::array();
+  for (SceneObject* o : engine.objects()) {
+    const auto* racer = o->activeInHierarchy() ? o->get<game::RivalRacer>() : nullptr;
+    if (!racer) continue;
+    const game::RivalStatus s = racer->status();
+    const auto* crash = o->get<game::RivalCrash>();
+    rivals.push_back({{"name", o->name()},
+                      {"member", s.member},
+                      {"position", vec(o->transform().position())},
+                      {"speed", s.speed},
+                      {"motorTorque", s.motorTorque},
+                      {"xPosition", s.xPosition},
+                      {"FollowPlayer", s.FollowPlayer},
+                      {"itselfCrashed", s.itselfCrashed},
+                      {"damage", crash ? crash->damage() : 0},
+                      {"bikeCostume", s.bikeCostume},
+                      {"bikerCostume", s.bikerCostume}});
+  }
+  if (!rivals.empty()) j["rivals"] = rivals;
+
   nlohmann::json& ui = j["ui"] = nlohmann::json::array();
   for (const UiLayoutEntry& e : session.ui().layout().entries()) {
     nlohmann::json element{{"name", e.object->name()}, {"path", e.object->path()}};
@@ -102,6 +126,24 @@ nlohmann::json dumpState(GameSession& session) {
   }
 
   j["settings"] = appliedSettings(session);
+  // The scene's panels and buttons, hidden ones too: what a player could see and press now.
+  nlohmann::json& panels = j["panels"] = nlohmann::json::array();
+  nlohmann::json& buttons = j["buttons"] = nlohmann::json::array();
+  const SceneObject* focused = session.ui().focus().focused();
+  for (SceneObject* o : engine.objects()) {
+    if (const UiPanel* p = o->get<UiPanel>())
+      panels.push_back({{"name", o->name()}, {"path", o->path()}, {"shown", p->drawn()}});
+    if (const UiButton* b = o->get<UiButton>())
+      buttons.push_back({{"name", o->name()},
+                         {"path", o->path()},
+                         {"shown", b->onScreen()},
+                         {"usable", b->takesInput()},
+                         {"focused", o == focused}});
+  }
+  j["focusRing"] = session.ui().focus().ringShown();
+  j["toast"] = session.ui().toast();
+  j["quitRequested"] = engine.quitRequested();
+
   j["adRequests"] = session.ads().log();
   j["listenerVolume"] =
       session.engine().services().audio ? session.engine().services().audio->listenerVolume() : 0.0f;

@@ -1,6 +1,7 @@
 #include "app/scenario/StatePaths.h"
 
 #include "app/settings/AppliedSettings.h"
+#include "engine/ui/GuiPainter.h"
 
 namespace dr::app {
 
@@ -123,6 +124,61 @@ ResolvedPath settingsValue(GameSession& session, const std::string& name) {
   return out;
 }
 
+bool endsWith(const std::string& s, const std::string& end) {
+  return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The colour laid over the whole screen in the last frame: the topmost full-screen plain fill.
+std::optional<Vec4> screenTint(GameSession& session) {
+  const GuiPainter& painter = session.ui().painter();
+  const Vec2 screen = painter.screenSize();
+  std::optional<Vec4> tint;
+  for (const GuiCommand& c : painter.commands())
+    if (c.kind == GuiCommand::Kind::Texture && c.texture == 0 && c.rect.x <= 0.0f && c.rect.y <= 0.0f &&
+        c.rect.width >= screen.x && c.rect.height >= screen.y)
+      tint = c.tint;
+  return tint;
+}
+
+ResolvedPath tintValue(GameSession& session, const std::string& path) {
+  ResolvedPath out;
+  const std::optional<Vec4> tint = screenTint(session);
+  if (path == "screen.tint") {
+    if (tint)
+      out.value =
+          FieldValue{fieldValueText(FieldValue{Vec3(*tint)}) + " " + fieldValueText(FieldValue{tint->w})};
+    return out;
+  }
+  const std::string channel = path.substr(std::string("screen.tint.").size());
+  const int index = channel == "r" ? 0 : channel == "g" ? 1 : channel == "b" ? 2 : channel == "a" ? 3 : -1;
+  if (index < 0)
+    out.error = "screen paths are screen.tint, screen.tint.r, .g, .b and .a";
+  else if (tint)
+    out.value = FieldValue{(*tint)[index]};
+  return out;
+}
+
+// OBJECT.visible, OBJECT.position[.x|.y|.z], OBJECT.rotation; nullopt when the path is none of
+// these or names no object.
+std::optional<FieldValue> objectProperty(Engine& engine, const std::string& path) {
+  static const char* const ends[] = {".visible",    ".position",   ".rotation",
+                                     ".position.x", ".position.y", ".position.z"};
+  for (const char* end : ends) {
+    if (!endsWith(path, end)) continue;
+    const std::string name = path.substr(0, path.size() - std::string(end).size());
+    SceneObject* o = engine.find(name);
+    if (!o) o = engine.findIncludingInactive(name);
+    if (!o) return std::nullopt;
+    const std::string what = end;
+    const Vec3 position = o->transform().position();
+    if (what == ".visible") return FieldValue{o->activeInHierarchy()};
+    if (what == ".position") return FieldValue{position};
+    if (what == ".rotation") return FieldValue{o->transform().eulerAngles()};
+    return FieldValue{what == ".position.x" ? position.x : what == ".position.y" ? position.y : position.z};
+  }
+  return std::nullopt;
+}
+
 } // namespace
 
 Component* componentNamed(const SceneObject& object, const std::string& className) {
@@ -137,34 +193,12 @@ void forEachField(Component& component, const std::function<void(std::string_vie
   component.inspect(w);
 }
 
-ResolvedPath resolvePath(GameSession& session, const std::string& path) {
+namespace {
+
+// Class.field or OBJECT/Class.field.
+ResolvedPath fieldValue(GameSession& session, const std::string& path) {
   ResolvedPath out;
   Engine& engine = session.engine();
-  if (path.rfind("store.", 0) == 0) {
-    out.value = storeValue(session.store(), path.substr(6));
-    return out;
-  }
-  if (path.rfind("ads.requests.", 0) == 0) {
-    out.value = FieldValue{session.ads().requests(path.substr(13))};
-    return out;
-  }
-  if (path.rfind("audio.played.", 0) == 0) {
-    out.value = FieldValue{static_cast<int>(session.recordedAudio().timesStarted(path.substr(13)))};
-    return out;
-  }
-  if (path.rfind("ui.", 0) == 0) return uiValue(session, path);
-  if (path.rfind("settings.", 0) == 0) return settingsValue(session, path.substr(9));
-  if (path == "scene") {
-    out.value = FieldValue{engine.sceneName()};
-    return out;
-  }
-  if (path == "time.scale") return {FieldValue{engine.time().scale()}, std::nullopt, ""};
-  if (path == "time.fixed") return {FieldValue{engine.time().fixedStep()}, std::nullopt, ""};
-  if (path == "time.frame")
-    return {FieldValue{static_cast<double>(engine.time().frameCount())}, std::nullopt, ""};
-  if (path == "time.game") return {FieldValue{engine.time().gameTime()}, std::nullopt, ""};
-  if (path == "time.real") return {FieldValue{engine.time().realTime()}, std::nullopt, ""};
-
   std::string object, cls, member;
   if (!splitMember(path, object, cls, member)) {
     out.error = "\"" + path + "\" is not a path (store.KEY, Class.field or OBJECT/Class.field)";
@@ -206,6 +240,52 @@ ResolvedPath resolvePath(GameSession& session, const std::string& path) {
   out.ref = f.found;
   out.value = readField(*f.found);
   return out;
+}
+
+} // namespace
+
+ResolvedPath resolvePath(GameSession& session, const std::string& path) {
+  ResolvedPath out;
+  Engine& engine = session.engine();
+  if (path.rfind("store.", 0) == 0) {
+    out.value = storeValue(session.store(), path.substr(6));
+    return out;
+  }
+  if (path.rfind("ads.requests.", 0) == 0) {
+    out.value = FieldValue{session.ads().requests(path.substr(13))};
+    return out;
+  }
+  if (path.rfind("audio.played.", 0) == 0) {
+    out.value = FieldValue{static_cast<int>(session.recordedAudio().timesStarted(path.substr(13)))};
+    return out;
+  }
+  if (path.rfind("ui.", 0) == 0) return uiValue(session, path);
+  if (path.rfind("screen.", 0) == 0) return tintValue(session, path);
+  if (path.rfind("settings.", 0) == 0) return settingsValue(session, path.substr(9));
+  if (path == "audio.listenerVolume") {
+    const AudioOutput* audio = engine.services().audio;
+    out.value = FieldValue{audio ? audio->listenerVolume() : 0.0f};
+    return out;
+  }
+  if (path == "scene") {
+    out.value = FieldValue{engine.sceneName()};
+    return out;
+  }
+  if (path == "time.scale") return {FieldValue{engine.time().scale()}, std::nullopt, ""};
+  if (path == "time.fixed") return {FieldValue{engine.time().fixedStep()}, std::nullopt, ""};
+  if (path == "time.frame")
+    return {FieldValue{static_cast<double>(engine.time().frameCount())}, std::nullopt, ""};
+  if (path == "time.game") return {FieldValue{engine.time().gameTime()}, std::nullopt, ""};
+  if (path == "time.real") return {FieldValue{engine.time().realTime()}, std::nullopt, ""};
+
+  ResolvedPath field = fieldValue(session, path);
+  if (field.error.empty()) return field;
+  if (std::optional<FieldValue> property = objectProperty(engine, path)) {
+    ResolvedPath out;
+    out.value = std::move(property);
+    return out;
+  }
+  return field;
 }
 
 Operation resolveOperation(GameSession& session, const std::string& path, std::string& error) {

@@ -10,7 +10,14 @@
 //   ads.requests.NAME       how many times the game asked for that ad service request
 //   settings.NAME           a setting as applied (see app/settings/AppliedSettings.h); lists of
 //                           keys and buttons (settings.keys.punch) read as names joined by commas
-// Fields come only from the classes' own descriptions (Component::inspect, describeClass).
+//   audio.listenerVolume    the listener's global volume, 0..1
+//   screen.tint             the colour over the whole screen in the last frame ("r g b a"), or
+//                           absent; screen.tint.r .g .b .a one channel, 0..1
+//   OBJECT.visible          whether the object (a name or a path) is active in the scene
+//   OBJECT.position         its world position ("x y z"); OBJECT.position.x .y .z one axis
+//   OBJECT.rotation         its world rotation as Euler angles in degrees
+// Fields come only from the classes' own descriptions (Component::inspect, describeClass); a
+// class-level field or a component field wins over an object property of the same name.
 
 #include "app/GameSession.h"
 #include "engine/core/Inspector.h"

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,6 +103,8 @@ public:
         for (T* t : o->getAll<T>()) out.push_back(t);
     return out;
   }
+  // Tag searches read an index; objects and their tags tell the engine when it goes stale.
+  void tagsChanged() { tagIndexValid_ = false; }
   // Every live object in creation order (active or not).
   std::vector<SceneObject*> objects() const;
   std::size_t objectCount() const;
@@ -138,6 +141,10 @@ public:
   bool inFrame() const { return inFrame_; }
   // The application lost or regained the foreground.
   void sendAppPause(bool paused);
+  // The game asks to end the application (the menu's exit); whoever runs the loop stops after this
+  // frame, saving as on any other exit.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   // Component use.
   void componentAttached(Component& c);
@@ -155,6 +162,8 @@ private:
   void performSceneLoad(const std::string& name);
   void advanceBackgroundLoads();
   template <class F> void forEachLive(F&& f);
+  // The live objects carrying `tag`, active or not, in creation order.
+  const std::vector<SceneObject*>& taggedObjects(std::string_view tag) const;
 
   Time time_;
   Random gameplayRandom_{1};
@@ -168,6 +177,8 @@ private:
   std::vector<EngineSystem*> systems_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  mutable std::map<std::string, std::vector<SceneObject*>, std::less<>> tagIndex_;
+  mutable bool tagIndexValid_ = false;
   std::vector<Component*> components_; // creation order; destroyed entries are swept
   std::vector<Component*> awaitingCreation_;
   std::vector<Component*> awaitingStart_; // created, not yet started
@@ -180,6 +191,7 @@ private:
   bool sceneRequested_ = false;
   std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
   std::uint64_t sceneLoads_ = 0;
+  bool quitRequested_ = false;
 };
 
 } // namespace dr

@@ -34,7 +34,14 @@ void Transform::setRotation(Quat world) {
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(worldMatrix() * Vec4(local, 1.0f)); }
+Vec3 Transform::transformPoint(Vec3 local) const {
+  // Each level's scale, turn and move in turn: the point the matrices give, without building them
+  // (the race asks for children's places every physics step).
+  Vec3 p = local;
+  for (const Transform* t = this; t; t = t->parent_)
+    p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
+  return p;
+}
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   return Vec3(glm::inverse(worldMatrix()) * Vec4(world, 1.0f));

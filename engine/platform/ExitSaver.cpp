@@ -27,7 +27,9 @@ ExitSaver::ExitSaver() {
   action.sa_handler = onExitSignal;
   sigemptyset(&action.sa_mask);
   // SA_RESTART: a signal arriving during a blocking call must not make it fail under the game.
-  action.sa_flags = SA_RESTART;
+  // SA_RESETHAND: only the first signal waits for the loop; a second one ends a game stuck in a
+  // frame at once, as the player pressing Ctrl+C again expects.
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
   sigaction(SIGINT, &action, &previousInterrupt_);
   sigaction(SIGTERM, &action, &previousTerminate_);
 }

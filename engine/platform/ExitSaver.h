@@ -4,8 +4,9 @@
 // While an ExitSaver lives, those signals only raise a flag (the handler does nothing else, which
 // keeps it async-signal-safe). The main loop polls exitRequested() once per frame; when it is set
 // the loop ends and the application calls finish(store), which saves. A window close can take the
-// same road through request(). Only one ExitSaver may live at a time; the destructor puts the
-// previous handlers back.
+// same road through request(). A second signal of the same kind is not caught: it ends the process
+// at once, without saving (a way out of a game stuck in one frame). Only one ExitSaver may live at
+// a time; the destructor puts the previous handlers back.
 
 #include <csignal>
 

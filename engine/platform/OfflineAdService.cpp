@@ -7,6 +7,13 @@ void OfflineAdService::note(const std::string& name) {
   ++counts_[name];
 }
 
+const std::vector<std::string>& OfflineAdService::requestNames() {
+  static const std::vector<std::string> names = {"initialise", "interstitial", "rewarded",
+                                                 "banner",     "hideBanner",   "mrec",
+                                                 "hideMrec",   "appOpen",      "review"};
+  return names;
+}
+
 int OfflineAdService::requests(const std::string& name) const {
   auto it = counts_.find(name);
   return it == counts_.end() ? 0 : it->second;

@@ -37,6 +37,8 @@ public:
   // Banners are requested but never shown unless this is set.
   bool showsBanners = false;
 
+  // Every name a request is logged under.
+  static const std::vector<std::string>& requestNames();
   int requests(const std::string& name) const;
   const std::vector<std::string>& log() const { return log_; }
   const std::map<std::string, int>& counts() const { return counts_; }

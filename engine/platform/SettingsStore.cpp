@@ -6,9 +6,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace dr {
@@ -111,6 +113,18 @@ bool fileHasContent(const std::string& path) {
   return !ec && size > 0;
 }
 
+std::int32_t clampToInt32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+float clampToFloat(double value) {
+  const double largest = std::numeric_limits<float>::max();
+  if (std::isnan(value)) return 0.0f;
+  if (std::isinf(value)) return static_cast<float>(value);
+  return static_cast<float>(std::clamp(value, -largest, largest));
+}
+
 const SettingEntry* findIn(const std::map<std::string, SettingEntry>& entries, const std::string& key) {
   const auto it = entries.find(key);
   return it == entries.end() ? nullptr : &it->second;
@@ -139,7 +153,10 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
   open(clock);
 }
 
-SettingsStore::SettingsStore(std::string path, const Clock& clock) : path_(std::move(path)) { open(clock); }
+SettingsStore::SettingsStore(std::string path, const Clock& clock, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
+  open(clock);
+}
 
 SettingsStore::~SettingsStore() { closeConnection(); }
 
@@ -166,7 +183,13 @@ void SettingsStore::open(const Clock& clock) {
       if (rc != SQLITE_OK) found = fromErrorCode(rc, db_);
     }
     if (found.verdict == Verdict::Usable && !prepareUpsert(error)) found = {Verdict::Unreadable, error};
-    if (found.verdict == Verdict::Usable) return;
+    if (found.verdict == Verdict::Usable) {
+      if (probeWrite(error)) return;
+      openReport_ = "The profile " + path_ + " cannot be written (" + error +
+                    "); its progress is loaded, but this run is played without saving.";
+      closeConnection();
+      return;
+    }
     closeConnection();
     saved_.clear();
     if (found.verdict == Verdict::Unreadable) {
@@ -206,9 +229,23 @@ bool SettingsStore::openConnection(std::string& error) {
     error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     return false;
   }
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
   // FULL: a committed save is on disk before save() returns, so neither a kill nor a power cut loses it.
   sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
   return true;
+}
+
+bool SettingsStore::probeWrite(std::string& error) {
+  // Rewriting the format version goes through the file and its journal as a save does, so a
+  // read-only file or folder shows up now and not when the player's progress is at stake.
+  const std::string sql =
+      "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(kFormatVersion) + "; COMMIT;";
+  char* message = nullptr;
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return true;
+  error = message ? message : sqlite3_errmsg(db_);
+  sqlite3_free(message);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
 }
 
 void SettingsStore::closeConnection() {
@@ -252,21 +289,32 @@ int SettingsStore::loadEntries() {
     const int kind = sqlite3_column_int(s, 1);
     if (kind < 1 || kind > 3) return; // left in the file, invisible to the game
     entry.kind = static_cast<SettingKind>(kind);
-    entry.intValue = sqlite3_column_int(s, 2);
-    entry.floatValue = static_cast<float>(sqlite3_column_double(s, 3));
+    entry.intValue = clampToInt32(sqlite3_column_int64(s, 2));
+    entry.floatValue = clampToFloat(sqlite3_column_double(s, 3));
     entry.stringValue = columnText(s, 4);
     saved_[entry.key] = std::move(entry);
   });
 }
 
 const SettingEntry* SettingsStore::find(const std::string& key) const {
+  if (const SettingEntry* entry = findIn(thisRunOnly_, key)) return entry;
   if (const SettingEntry* entry = findIn(pending_, key)) return entry;
   return findIn(saved_, key);
 }
 
+std::int32_t SettingsStore::inRange(const std::string& key, std::int64_t value) const {
+  const std::int32_t clamped = clampToInt32(value);
+  const auto it = ranges_.find(key);
+  return it == ranges_.end() ? clamped : std::clamp(clamped, it->second.first, it->second.second);
+}
+
+void SettingsStore::setIntRange(const std::string& key, std::int32_t lowest, std::int32_t highest) {
+  ranges_[key] = {lowest, std::max(lowest, highest)};
+}
+
 std::int32_t SettingsStore::getInt(const std::string& key) const {
   const SettingEntry* entry = find(key);
-  return entry && entry->kind == SettingKind::Int ? entry->intValue : 0;
+  return inRange(key, entry && entry->kind == SettingKind::Int ? entry->intValue : 0);
 }
 
 float SettingsStore::getFloat(const std::string& key) const {
@@ -283,15 +331,32 @@ bool SettingsStore::hasKey(const std::string& key) const { return find(key) != n
 
 void SettingsStore::put(SettingEntry entry) {
   std::string key = entry.key;
-  pending_[std::move(key)] = std::move(entry);
+  auto& target = thisRunOnly_.count(key) ? thisRunOnly_ : pending_;
+  target[std::move(key)] = std::move(entry);
+}
+
+void SettingsStore::setIntForThisRun(const std::string& key, std::int32_t value) {
+  SettingEntry entry;
+  entry.key = key;
+  entry.kind = SettingKind::Int;
+  entry.intValue = inRange(key, value);
+  thisRunOnly_[key] = std::move(entry);
 }
 
 void SettingsStore::setInt(const std::string& key, std::int32_t value) {
   SettingEntry entry;
   entry.key = key;
   entry.kind = SettingKind::Int;
-  entry.intValue = value;
+  entry.intValue = inRange(key, value);
   put(std::move(entry));
+}
+
+std::int32_t SettingsStore::addInt(const std::string& key, std::int64_t delta) {
+  // Any step beyond 2^32 ends at a range end anyway; clamping it first keeps the sum inside 64 bits.
+  constexpr std::int64_t kWidest = std::int64_t{1} << 32;
+  const std::int32_t value = inRange(key, getInt(key) + std::clamp(delta, -kWidest, kWidest));
+  setInt(key, value);
+  return value;
 }
 
 void SettingsStore::setFloat(const std::string& key, float value) {
@@ -362,9 +427,13 @@ std::vector<std::string> SettingsStore::keys() const {
 std::vector<SettingEntry> SettingsStore::entries() const {
   std::map<std::string, SettingEntry> merged = saved_;
   for (const auto& [key, entry] : pending_) merged[key] = entry;
+  for (const auto& [key, entry] : thisRunOnly_) merged[key] = entry;
   std::vector<SettingEntry> result;
   result.reserve(merged.size());
-  for (auto& [key, entry] : merged) result.push_back(std::move(entry));
+  for (auto& [key, entry] : merged) {
+    if (entry.kind == SettingKind::Int) entry.intValue = inRange(key, entry.intValue);
+    result.push_back(std::move(entry));
+  }
   return result;
 }
 

@@ -5,6 +5,10 @@
 // - Absent keys read as 0, 0.0f and "". A key holds one kind at a time: a set of another kind
 //   replaces it, and reading it as another kind than it holds gives that kind's absent value
 //   (hasKey() is still true).
+// - Values never wrap: an integer stored beyond the 32-bit range (by another program) reads as the
+//   nearest 32-bit value, a float beyond the float range as the largest float of its sign. A key
+//   may be given a narrower integer range (setIntRange): from then on every read and write of it is
+//   held inside that range, and addInt() sticks at its ends.
 // - Writes are held in memory, and reads see them at once. save() commits every pending write in
 //   one transaction: after it returns true they survive the process being killed; writes not yet
 //   saved are gone after a crash. The destructor does not save; leaving the game calls save().
@@ -12,6 +16,12 @@
 //   layout) is never reset silently: it is moved aside (see DamagedFileMover.h), a fresh profile
 //   starts, and openReport() says what happened. When even that fails the store still works for
 //   this run, but save() returns false and nothing reaches the disk.
+// - A profile that can be read but not written (a read-only file or folder) is found out when it
+//   opens, by writing to it once: its values are loaded, openReport() says that this run is played
+//   without saving, and save() returns false.
+// - While another program holds SQLite's lock on the file, opening and saving wait for it up to
+//   the busy timeout (kBusyTimeoutMs unless the constructor is told otherwise) before giving up.
+// - One profile should belong to one running game; ProfileLock is how a game claims it.
 // - Keys and values are stored literally (any bytes, quotes and all). Main thread only.
 
 #include "engine/platform/Clock.h"
@@ -20,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -42,10 +53,12 @@ struct SettingEntry {
 
 class SettingsStore {
 public:
+  static constexpr int kBusyTimeoutMs = 2000;
+
   // `path` is a file path or ":memory:" (nothing persists). `clock` stamps the name of a damaged
   // file that is set aside; it is used only inside the constructor.
   explicit SettingsStore(std::string path);
-  SettingsStore(std::string path, const Clock& clock);
+  SettingsStore(std::string path, const Clock& clock, int busyTimeoutMs = kBusyTimeoutMs);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -62,6 +75,14 @@ public:
   bool hasKey(const std::string& key) const;
 
   void setInt(const std::string& key, std::int32_t value);
+  // Adds `delta` to the stored integer (0 when absent or of another kind), held inside the key's
+  // range; returns the new value.
+  std::int32_t addInt(const std::string& key, std::int64_t delta);
+  // Holds every read and write of the integer `key` inside [lowest, highest] from now on.
+  void setIntRange(const std::string& key, std::int32_t lowest, std::int32_t highest);
+  // Gives `key` a value for this run only: reads see it and later writes change it, but save()
+  // never writes it, so the stored value stays the player's own (a test run's --level).
+  void setIntForThisRun(const std::string& key, std::int32_t value);
   // NaN cannot be stored in the database; it is kept as 0.0f.
   void setFloat(const std::string& key, float value);
   void setString(const std::string& key, std::string value);
@@ -72,9 +93,9 @@ public:
   const std::string& lastError() const { return lastError_; }
   std::size_t pendingWriteCount() const { return pending_.size(); }
 
-  // Every key, sorted (byte order), saved or pending.
+  // Every key, sorted (byte order), saved, pending or for this run only.
   std::vector<std::string> keys() const;
-  // Every entry with its kind, sorted by key, saved or pending.
+  // Every entry with its kind, sorted by key, as the game reads it.
   std::vector<SettingEntry> entries() const;
 
   const std::string& path() const { return path_; }
@@ -99,14 +120,19 @@ private:
   bool createSchema(std::string& error);
   int loadEntries(); // SQLite result code
   bool prepareUpsert(std::string& error);
+  bool probeWrite(std::string& error);
+  std::int32_t inRange(const std::string& key, std::int64_t value) const;
   const SettingEntry* find(const std::string& key) const;
   void put(SettingEntry entry);
 
   std::string path_;
   sqlite3* db_ = nullptr;
+  int busyTimeoutMs_ = kBusyTimeoutMs; // how long to wait for another program's lock on the file
   Statement upsert_;
   std::map<std::string, SettingEntry> saved_;
   std::map<std::string, SettingEntry> pending_;
+  std::map<std::string, SettingEntry> thisRunOnly_; // never saved; shadows saved and pending values
+  std::map<std::string, std::pair<std::int32_t, std::int32_t>> ranges_; // key -> lowest, highest
   std::string lastError_;
   std::string openReport_;
   std::string damagedCopyPath_;

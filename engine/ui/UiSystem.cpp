@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -60,13 +61,96 @@ const UiLayout& UiSystem::layout() {
 void UiSystem::beginFrame() {
   // Immediate-mode buttons are hit against last frame's record, so route before it is cleared.
   routePointers();
+  if (pointerWentDown_) focus_.hideRing();
+  pointerWentDown_ = false;
+  focus_.beginFrame();
+  navigateByKeys();
   painter_.beginFrame(windowSize_);
 }
 
-void UiSystem::endFrame() { painter_.endFrame(); }
+void UiSystem::endFrame() {
+  paintFocusRing();
+  paintToast();
+  painter_.endFrame();
+}
+
+void UiSystem::showToast(std::string text, float seconds) {
+  toast_ = std::move(text);
+  toastUntil_ = engine_.time().realTime() + seconds;
+}
+
+std::string UiSystem::toast() const {
+  return engine_.time().realTime() < toastUntil_ ? toast_ : std::string();
+}
+
+void UiSystem::paintToast() {
+  const std::string text = toast();
+  if (text.empty()) return;
+  // Sized to the window's height, like the canvases at their reference of 720 lines.
+  const float s = windowSize_.y / 720.0f;
+  const ScreenRect box{windowSize_.x * 0.5f - 300 * s, windowSize_.y - 130 * s, 600 * s, 64 * s};
+  painter_.texture(box, 0, {0.08f, 0.04f, 0.02f, 0.85f});
+  TextStyle style;
+  style.size = 34 * s;
+  style.outlineWidth = 2 * s;
+  painter_.label(box, text, style);
+}
+
+bool UiSystem::navigate(UiNavigation input) { return focus_.navigate(layout(), input); }
+
+void UiSystem::navigateByKeys() {
+  const Input* in = engine_.services().input;
+  if (!in) return;
+  const bool shift = in->keyHeld(Key::LeftShift) || in->keyHeld(Key::RightShift);
+  const std::pair<Key, UiNavigation> keys[] = {
+      {Key::Up, UiNavigation::Up},
+      {Key::Down, UiNavigation::Down},
+      {Key::Left, UiNavigation::Left},
+      {Key::Right, UiNavigation::Right},
+      {Key::Tab, shift ? UiNavigation::Previous : UiNavigation::Next},
+  };
+  for (const auto& [key, input] : keys)
+    if (in->keyWentDown(key)) navigate(input);
+  // The controller's menu buttons are fixed, whatever the race's actions are bound to.
+  const std::pair<PadButton, UiNavigation> buttons[] = {
+      {PadButton::DpadUp, UiNavigation::Up},
+      {PadButton::DpadDown, UiNavigation::Down},
+      {PadButton::DpadLeft, UiNavigation::Left},
+      {PadButton::DpadRight, UiNavigation::Right},
+  };
+  for (const auto& [button, input] : buttons)
+    if (in->padButtonWentDown(button)) navigate(input);
+  // Escape and gamepad B (or Back) together are one back.
+  if (in->backPressed()) navigate(UiNavigation::Back);
+  // Enter, Space and gamepad A together are one press.
+  if (in->keyWentDown(Key::Enter) || in->keyWentDown(Key::Space) || in->padButtonWentDown(PadButton::A))
+    navigate(UiNavigation::Press);
+}
+
+void UiSystem::paintFocusRing() {
+  if (!focus_.ringWanted()) return;
+  const UiLayout& l = layout();
+  focus_.refresh(l);
+  if (!focus_.ringShown()) return;
+  const UiLayoutEntry* e = l.entryFor(*focus_.focused());
+  if (!e) return;
+  // A light band with a dark edge outside it, so that it reads on any face and any backdrop.
+  const auto band = [this](const ScreenRect& r, float width, Vec4 colour) {
+    painter_.texture({r.x - width, r.y - width, r.width + 2 * width, width}, 0, colour);
+    painter_.texture({r.x - width, r.y + r.height, r.width + 2 * width, width}, 0, colour);
+    painter_.texture({r.x - width, r.y, width, r.height}, 0, colour);
+    painter_.texture({r.x + r.width, r.y, width, r.height}, 0, colour);
+  };
+  const float s = e->scale;
+  const ScreenRect inner{e->rect.x - 4 * s, e->rect.y - 4 * s, e->rect.width + 8 * s, e->rect.height + 8 * s};
+  band(inner, 5 * s, palette::kCream);
+  const ScreenRect outer{inner.x - 5 * s, inner.y - 5 * s, inner.width + 10 * s, inner.height + 10 * s};
+  band(outer, 3 * s, palette::kDarkBrown);
+}
 
 void UiSystem::sceneUnloading() {
   router_.releaseAll();
+  focus_.clear();
   const std::vector<SceneObject*> held = std::move(scriptHeld_);
   scriptHeld_.clear();
   for (SceneObject* o : held)
@@ -76,6 +160,7 @@ void UiSystem::sceneUnloading() {
 
 void UiSystem::objectDestroyed(SceneObject& object) {
   router_.forget(object);
+  focus_.forget(object);
   scriptHeld_.erase(std::remove(scriptHeld_.begin(), scriptHeld_.end(), &object), scriptHeld_.end());
   canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                  [&](const Canvas* c) { return &c->object() == &object; }),

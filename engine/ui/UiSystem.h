@@ -13,12 +13,17 @@
 // Scripted input acts at once, by object name (or "root/child" path), without a renderer, and only on
 // what a player could use: the element must be on screen (see UiElement), enabled and interactable.
 // A refusal says why. Scripts are not stopped by panels drawn over the element.
+//
+// Keyboard and gamepad focus (see UiFocus): when the frame begins, after the pointers, the keys of
+// the engine's Input (Services::input) move and press the focus; after the frame the focus ring is
+// painted into the immediate-mode record, on top of everything.
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/ui/GuiPainter.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiActionResult.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiLayout.h"
 
 #include <optional>
@@ -56,6 +61,7 @@ public:
   // `pointer` tells fingers apart; the mouse is pointer 0 (it alone hovers).
   void pointerDown(int pointer, Vec2 position) {
     router_.queue({PointerEvent::Phase::Down, pointer, position});
+    pointerWentDown_ = true;
   }
   void pointerMove(int pointer, Vec2 position) {
     router_.queue({PointerEvent::Phase::Move, pointer, position});
@@ -77,6 +83,8 @@ public:
   // Lets go of a button held by press(name), as a finger lifted over it: release listeners, then click
   // listeners if it still takes input.
   UiActionResult release(std::string_view name);
+  // One keyboard or gamepad navigation input, as if its key went down now.
+  bool navigate(UiNavigation input);
   // Sets a slider (clamped to its range; change listeners run when it changed).
   UiActionResult setSlider(std::string_view name, float value);
   UiActionResult setToggle(std::string_view name, bool on);
@@ -100,6 +108,18 @@ public:
   // One line per laid-out element with a UI part, back to front: "path kind x,y wxh [text]".
   std::string describe();
 
+  // A short message at the bottom of the screen for `seconds` of real time, over everything; a new
+  // one replaces it. toast() is the message showing now, "" when none.
+  void showToast(std::string text, float seconds);
+  std::string toast() const;
+
+  // Keyboard and gamepad focus: the focused button, its scope, whether the ring shows, and whether
+  // the back key pressed a scope's back button this frame.
+  const UiFocus& focus() const { return focus_; }
+  // Hides the ring, so the next navigation input only shows it again (a prompt waiting for any key
+  // keeps Enter and the arrows from pressing or moving as well).
+  void hideFocusRing() { focus_.hideRing(); }
+
   // The layout for the current hierarchy and window size (rebuilt on every call).
   const UiLayout& layout();
   GuiPainter& painter() { return painter_; }
@@ -117,6 +137,9 @@ public:
 
 private:
   template <class T> T* control(std::string_view name, std::string_view what, UiActionResult& why) const;
+  void navigateByKeys();
+  void paintFocusRing();
+  void paintToast();
   std::vector<SceneObject*> named(std::string_view name) const;
 
   Engine& engine_;
@@ -128,6 +151,10 @@ private:
   GuiPainter painter_;
   PointerRouter router_;
   std::vector<SceneObject*> scriptHeld_; // buttons held by press()
+  UiFocus focus_;
+  bool pointerWentDown_ = false; // since the last frame began: the focus ring hides
+  std::string toast_;
+  double toastUntil_ = 0.0; // real time
 };
 
 } // namespace dr

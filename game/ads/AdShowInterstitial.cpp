@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AdService.h"
+#include "game/ads/AdMediation.h"
 #include "game/ads/SideBannerAds.h"
 
 namespace dr::game {
@@ -38,6 +39,7 @@ void AdShowInterstitial::Show_Interstitial(bool mrec) {
     if (startRoutine(noticeThenInterstitial(mrec))) return;
     if (adShowPanel) adShowPanel->setActive(false);
     ads->showInterstitial();
+    AdMediation::fullScreenShown(engine(), AdMediation::kAfterInterstitial);
     if (mrec) showMediumRectangle(engine());
     return;
   }
@@ -48,6 +50,7 @@ Routine AdShowInterstitial::noticeThenInterstitial(bool mrec) {
   co_await WaitRealSeconds{kNoticeSeconds};
   if (adShowPanel) adShowPanel->setActive(false);
   if (AdService* ads = engine().services().ads) ads->showInterstitial();
+  AdMediation::fullScreenShown(engine(), AdMediation::kAfterInterstitial);
   if (mrec) showMediumRectangle(engine());
 }
 
@@ -67,7 +70,10 @@ Routine AdShowInterstitial::appOpenNotice() {
 void AdShowInterstitial::request(Engine& engine, bool mrec) {
   if (instance) return instance->Show_Interstitial(mrec);
   AdService* ads = engine.services().ads;
-  if (ads && ads->isInterstitialAvailable()) ads->showInterstitial();
+  if (ads && ads->isInterstitialAvailable()) {
+    ads->showInterstitial();
+    AdMediation::fullScreenShown(engine, AdMediation::kAfterInterstitial);
+  }
   if (mrec) showMediumRectangle(engine);
 }
 

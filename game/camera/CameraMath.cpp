@@ -17,7 +17,10 @@ float nearestTurn(float current, float target) {
 } // namespace
 
 float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
-  target = nearestTurn(current, target);
+  return smoothDamp(current, nearestTurn(current, target), velocity, smoothTime, dt);
+}
+
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
   if (smoothTime <= 0.0f || dt <= 0.0f) {
     if (smoothTime <= 0.0f) {
       velocity = 0.0f;

@@ -7,5 +7,7 @@ namespace dr::game {
 // spring with the given smoothing time; `velocity` (degrees per second) carries the spring's state
 // between calls. A smoothing time of 0 or less jumps to the target.
 float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaSeconds);
+// The same spring for a plain value, without the turn.
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaSeconds);
 
 } // namespace dr::game

@@ -268,10 +268,10 @@ void PhycamViews::SlowMotion() {
   }
   // Another slow moment (a barrel, the rival-down shot) is running: nothing starts, nothing is spent.
   if (engine().time().scale() != 1.0f) return;
-  store->setInt(keys::boostTimerUsed, store->getInt(keys::boostTimerUsed) + 1);
+  store->addInt(keys::boostTimerUsed, 1);
   updatedValue = 100.0f / std::max(startedValue, 1.0f) / 100.0f;
   if (timerFG) timerFG->setFillAmount(timerFG->fillAmount() - updatedValue);
-  store->setInt(keys::timers, store->getInt(keys::timers) - 1);
+  store->addInt(keys::timers, -1);
   store->save();
   counter = 9;
   slowDown();
@@ -343,9 +343,12 @@ Routine PhycamViews::cam11View() {
 }
 
 bool PhycamViews::rivalsDown() const {
-  // The rivals' crash and follow flags come with the rival riders; until then a rival that is not
-  // on the road counts as down.
-  const auto down = [](const SceneObject* rival) { return !rival || !rival->activeInHierarchy(); };
+  // A rival that is not on the road counts as down too.
+  const auto down = [](const SceneObject* rival) {
+    if (!rival || !rival->activeInHierarchy()) return true;
+    const RivalRacer* racer = rival->get<RivalRacer>();
+    return !racer || racer->crashed() || !racer->followsPlayer();
+  };
   return down(leftbike) && down(rightbike);
 }
 

@@ -48,7 +48,14 @@ Lighting desertLighting() {
 
 const std::vector<VisualPart>& waterModel() {
   static const std::vector<VisualPart> parts = {
-      {"box", "paintBlue", {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {18.0f, 0.05f, 300.0f}},
+      {"box", "pond", {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {40.0f, 0.05f, 300.0f}},
+  };
+  return parts;
+}
+
+const std::vector<VisualPart>& bayModel() {
+  static const std::vector<VisualPart> parts = {
+      {"box", "bay", {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {1400.0f, 0.05f, 2200.0f}},
   };
   return parts;
 }

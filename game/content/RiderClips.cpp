@@ -1,6 +1,7 @@
 #include "game/content/RiderClips.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "game/content/KeyedClips.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ const std::vector<RiderClipSpec> kHeavy{
     {"kick", 1.0f, WrapMode::Once},
     {"punch", 1.0f, WrapMode::Once},
     {"death", 1.5f, WrapMode::ClampForever},
-    {"oneWheeling", 3.667f, WrapMode::Once},
+    {"one wheeling", 3.667f, WrapMode::Once},
     {"survive", 2.0f, WrapMode::ClampForever},
     {"unstable", 1.0f, WrapMode::Once},
     {"stunt2", 2.16f, WrapMode::Once},
@@ -32,22 +33,16 @@ const std::vector<RiderClipSpec> kHeavy{
 const std::vector<RiderClipSpec> kHarley = [] {
   std::vector<RiderClipSpec> c = kHeavy;
   for (RiderClipSpec& s : c)
-    if (s.name == "oneWheeling") s.length = 3.33f;
+    if (s.name == "one wheeling") s.length = 3.33f;
   c.push_back({"attack", 0.92f, WrapMode::Once});
   return c;
 }();
 
 const std::vector<DesertStunt> kCycle{
-    {"oneWheeling", 3.667f}, {"stunt2", 2.16f}, {"stunt4", 6.5f}, {"stunt5", 3.167f}};
+    {"one wheeling", 3.667f}, {"stunt2", 2.16f}, {"stunt4", 6.5f}, {"stunt5", 3.167f}};
 
 // Poses as (path, channel, key values at 0, ½ and the end).
-struct Move {
-  const char* path;
-  Channel channel;
-  Vec3 a, b, c;
-};
-
-std::vector<Move> movesFor(std::string_view name) {
+std::vector<ClipMove> movesFor(std::string_view name) {
   const Vec3 z{0.0f};
   if (name == "race") return {{"biker-v3", Channel::Rotation, {-5, 0, 0}, {-8, 0, 2}, {-5, 0, 0}}};
   if (name == "boost")
@@ -67,7 +62,7 @@ std::vector<Move> movesFor(std::string_view name) {
             {"", Channel::Rotation, z, {0, 0, 40}, {0, 0, 70}}};
   if (name == "unstable")
     return {{"", Channel::Rotation, z, {0, 8, 12}, z}, {"biker-v3", Channel::Rotation, z, {0, 0, -15}, z}};
-  if (name == "oneWheeling") return {{"", Channel::Rotation, z, {-28, 0, 0}, z}};
+  if (name == "one wheeling") return {{"", Channel::Rotation, z, {-28, 0, 0}, z}};
   if (name == "stunt2")
     return {{"biker-v3", Channel::Position, {0, 0.85f, 0}, {0, 1.5f, 0}, {0, 0.85f, 0}},
             {"biker-v3", Channel::Rotation, z, {-90, 0, 0}, z}};
@@ -102,16 +97,7 @@ const DesertStunt& desertStuntFor(int oldStuntCount) {
 
 void addRiderClips(ClipPlayer& player, bool harley) {
   for (const RiderClipSpec& s : harley ? kHarley : kHeavy) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = std::string(s.name);
-    clip->length = s.length;
-    clip->wrap = s.wrap;
-    for (const Move& m : movesFor(s.name)) {
-      clip->key(m.path, m.channel, 0.0f, m.a);
-      clip->key(m.path, m.channel, 0.5f * s.length, m.b);
-      clip->key(m.path, m.channel, s.length, m.c);
-    }
-    player.addClip(std::move(clip));
+    player.addClip(keyedClip(s.name, s.length, s.wrap, movesFor(s.name)));
   }
 }
 

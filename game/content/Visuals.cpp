@@ -1,4 +1,5 @@
 #include "game/content/Visuals.h"
+#include "game/content/MaterialRecipe.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/MeshBuilder.h"
@@ -12,13 +13,6 @@
 namespace dr::game {
 
 namespace {
-
-struct MaterialRecipe {
-  const char* name;
-  Vec4 colour;
-  Shading shading = Shading::Lit;
-  Blend blend = Blend::Opaque;
-};
 
 // Linear colours. Paints of the garage come first.
 const MaterialRecipe kMaterials[] = {
@@ -56,8 +50,29 @@ const MaterialRecipe kMaterials[] = {
 const MaterialRecipe* recipe(const std::string& name) {
   for (const MaterialRecipe& r : kMaterials)
     if (name == r.name) return &r;
-  return nullptr;
+  return trackMaterial(name.c_str());
 }
+
+MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
+  return assets.material(name, [&assets, &name] {
+    Material m;
+    if (const MaterialRecipe* r = recipe(name)) {
+      m.colour = r->colour;
+      m.shading = r->shading;
+      m.blend = r->blend;
+      if (r->grain)
+        m.texture = assets.texture(
+            name + "Grain", [r] { return TextureMaker::noise(128, 128, r->grainDark, r->grainLight, 7); });
+    } else if (name == "sand") {
+      m.texture = assets.texture("sandNoise", [] {
+        return TextureMaker::noise(128, 128, {0.78f, 0.60f, 0.38f, 1}, {0.93f, 0.78f, 0.52f, 1}, 7);
+      });
+    }
+    return m;
+  });
+}
+
+} // namespace
 
 MeshId unitMesh(RenderAssets& assets, const std::string& name) {
   return assets.mesh(name, [&name] {
@@ -76,24 +91,6 @@ MeshId unitMesh(RenderAssets& assets, const std::string& name) {
   });
 }
 
-MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
-  return assets.material(name, [&assets, &name] {
-    Material m;
-    if (const MaterialRecipe* r = recipe(name)) {
-      m.colour = r->colour;
-      m.shading = r->shading;
-      m.blend = r->blend;
-    } else if (name == "sand") {
-      m.texture = assets.texture("sandNoise", [] {
-        return TextureMaker::noise(128, 128, {0.78f, 0.60f, 0.38f, 1}, {0.93f, 0.78f, 0.52f, 1}, 7);
-      });
-    }
-    return m;
-  });
-}
-
-} // namespace
-
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts) {
   Engine& engine = parent.engine();
   RenderAssets* assets = engine.services().renderAssets;
@@ -107,34 +104,52 @@ void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts) {
   }
 }
 
+bool isDrawn(Engine& engine) {
+  const RenderAssets* assets = engine.services().renderAssets;
+  return assets && assets->renderer();
+}
+
+void addVisualPartsIfDrawn(SceneObject& parent, const std::vector<VisualPart>& parts) {
+  if (isDrawn(parent.engine())) addVisualParts(parent, parts);
+}
+
 void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX) {
+  GroundLook look;
+  look.road.width = 7.0f;
+  addRoadGround(engine, parent, zStart, zEnd, centreX, look);
+}
+
+void addRoadGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX,
+                   const GroundLook& look) {
   // The ground comes in equal pieces so that the renderer culls what is behind or beyond the fog,
   // and draws the rest as one batch of one mesh. 112 units hold whole dash and kerb patterns, so
   // the pieces join without a seam.
   constexpr float kPiece = 112.0f;
   RenderAssets* assets = engine.services().renderAssets;
   const bool visible = assets && assets->renderer();
-  const MeshId road = visible ? assets->mesh("roadPiece",
-                                             [] {
-                                               RoadStripShape shape;
+  const MeshId road = visible ? assets->mesh(look.meshName,
+                                             [&look] {
+                                               RoadStripShape shape = look.road;
                                                shape.length = kPiece;
-                                               shape.width = 7.0f;
                                                return MeshBuilder::roadStrip(shape);
                                              })
                               : MeshId{};
+  const bool ground = look.groundMaterial != nullptr;
   const MeshId sand =
-      visible ? assets->mesh("sandPiece", [] { return MeshBuilder::plane(600.0f, kPiece, 40.0f); })
-              : MeshId{};
+      visible && ground
+          ? assets->mesh("groundPiece", [] { return MeshBuilder::plane(600.0f, kPiece, 40.0f); })
+          : MeshId{};
   const MaterialId white = visible ? namedMaterial(*assets, "white") : MaterialId{};
-  const MaterialId sandMaterial = visible ? namedMaterial(*assets, "sand") : MaterialId{};
+  const MaterialId groundMaterial =
+      visible && ground ? namedMaterial(*assets, look.groundMaterial) : MaterialId{};
   for (float z = zStart; z < zEnd; z += kPiece) {
     SceneObject& piece = engine.createObject("roadSurface", &parent);
     piece.transform().setLocalPosition({centreX, 0.0f, z}); // a strip runs from its origin along +z
-    SceneObject& ground = engine.createObject("sand", &parent);
-    ground.transform().setLocalPosition({centreX, -0.02f, z + kPiece * 0.5f});
-    if (!visible) continue;
-    piece.add<MeshRenderer>(road, white);
-    ground.add<MeshRenderer>(sand, sandMaterial);
+    if (visible) piece.add<MeshRenderer>(road, white);
+    if (!ground) continue;
+    SceneObject& under = engine.createObject("sand", &parent);
+    under.transform().setLocalPosition({centreX, look.groundY, z + kPiece * 0.5f});
+    if (visible) under.add<MeshRenderer>(sand, groundMaterial);
   }
 }
 
@@ -147,6 +162,15 @@ static const MaterialRecipe& paintRecipe(const std::string& colour) {
 }
 
 Vec4 bikePaint(const std::string& colour) { return paintRecipe(colour).colour; }
+
+Vec4 shirtColour(int n) {
+  static const Vec4 kShirts[] = {
+      {0.85f, 0.15f, 0.12f, 1}, {0.15f, 0.35f, 0.80f, 1}, {0.20f, 0.60f, 0.25f, 1}, {0.90f, 0.75f, 0.10f, 1},
+      {0.10f, 0.10f, 0.12f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.55f, 0.20f, 0.65f, 1}, {0.95f, 0.45f, 0.10f, 1},
+      {0.10f, 0.65f, 0.70f, 1}, {0.55f, 0.35f, 0.20f, 1},
+  };
+  return n >= 1 && n <= 10 ? kShirts[n - 1] : kShirts[0];
+}
 
 const std::vector<VisualPart>& bikeModel(const std::string& colour) {
   static std::map<std::string, std::vector<VisualPart>> cache;

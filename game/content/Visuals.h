@@ -5,12 +5,16 @@
 // run makes nothing.
 
 #include "engine/core/Math.h"
+#include "engine/render/MeshBuilder.h"
 
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderIds.h"
+
 namespace dr {
 class Engine;
+class RenderAssets;
 class SceneObject;
 } // namespace dr
 
@@ -28,8 +32,30 @@ struct VisualPart {
 // the parts are plain decoration.
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts);
 
+// Whether the engine draws (a headless run does not): looks and the things that only animate
+// them are made only then.
+bool isDrawn(Engine& engine);
+// The same, made only when the engine draws: scenery a headless run never needs (it keeps just
+// `parent`).
+void addVisualPartsIfDrawn(SceneObject& parent, const std::vector<VisualPart>& parts);
+
+// How a road and the ground around it look: the strip's shape and colours, registered as mesh
+// `meshName`, and the ground plane's material (none: nothing under the road) and height.
+struct GroundLook {
+  std::string meshName = "roadPiece";
+  RoadStripShape road{};
+  const char* groundMaterial = "sand";
+  float groundY = -0.02f;
+};
+
+// One of the unit meshes by its name ("box", "wheel", ...; an unknown name is a box).
+MeshId unitMesh(RenderAssets& assets, const std::string& name);
+
 // A road strip from z = zStart to zEnd, centred on x = centreX, with sand on both sides.
 void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX);
+// A road strip of that look in whole pieces from zStart to at least zEnd, with its ground.
+void addRoadGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX,
+                   const GroundLook& look);
 
 // Named models.
 const std::vector<VisualPart>& bikeModel(const std::string& colour); // "yellow", "blue", ...
@@ -40,5 +66,7 @@ const std::vector<VisualPart>& barrelModel();
 
 // Colour of a named bike paint.
 Vec4 bikePaint(const std::string& colour);
+// Body colour of rider shirt n (1..10; others get the first).
+Vec4 shirtColour(int n);
 
 } // namespace dr::game

@@ -1,6 +1,11 @@
 #include "game/core/ProfileRules.h"
 
+#include "game/content/LevelTable.h"
 #include "game/core/ProfileKeys.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace dr::game {
 
@@ -55,9 +60,27 @@ void seedRaceStocks(SettingsStore& store) {
   writeIntIfAbsent(store, keys::singelLevelScore, 0);
 }
 
-int selectedLevel(const SettingsStore& store) {
-  const int level = store.getInt(keys::levels);
-  return level >= 1 && level <= kLevelCount ? level : 1;
+int selectedLevel(const SettingsStore& store) { return levels::clampLevel(store.getInt(keys::levels)); }
+
+void declareProfileRanges(SettingsStore& store) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  for (const char* key :
+       {keys::cash, keys::Tickets, keys::ammos, keys::missile, keys::boosts, keys::shields, keys::helmets,
+        keys::timers, keys::helmetUsed, keys::shieldUsed, keys::boostTimerUsed, keys::ticketUsed,
+        keys::totalOpponentCrashed, keys::OpponentCrashedUsingAxe, keys::OpponentCrashedUsingPistol,
+        keys::OpponentCrashedUsingShotgun, keys::ownBikeCostume, keys::singelLevelScore,
+        keys::leaderBoardScore})
+    store.setIntRange(key, 0, kMost);
+  store.setIntRange(keys::SoundOff, 0, 1);
+  store.setIntRange(keys::MusicOff, 0, 1);
+  store.setIntRange(keys::batSelect, 0, 2);
+  store.setIntRange(keys::pistolSelect, 0, 2);
+}
+
+int saturatingAdd(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace dr::game

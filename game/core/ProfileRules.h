@@ -38,7 +38,17 @@ void seedGarage(SettingsStore& store);
 // The first race: missile 20 (weapons), tiltSpeed 0.0055 (steering), singelLevelScore 0 (the bike).
 void seedRaceStocks(SettingsStore& store);
 
-// The stored level, 1..30; a stored 0 (or anything out of range) reads as 1.
+// The stored level, 1..30: a stored 0 or less reads as 1, more than 30 as 30 (the store keeps it).
 int selectedLevel(const SettingsStore& store);
+
+// The ranges of the integer keys that cannot hold just any value: the wallet, tickets, consumable
+// stocks, usage tallies and scores never go below 0, and stop at the largest 32-bit value instead
+// of wrapping; the 0/1 settings and the weapon choices keep to their few values. A stored value
+// outside its range reads as the nearest valid one. Called once for each store the game plays on.
+void declareProfileRanges(SettingsStore& store);
+
+// a + b, held at the ends of the 32-bit range instead of wrapping: race sums that start from the
+// stored wallet (2147483647 cash plus a race stays 2147483647).
+int saturatingAdd(int a, int b);
 
 } // namespace dr::game

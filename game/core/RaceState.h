@@ -213,8 +213,43 @@ struct bikeSelection {
 
 struct MainMenuScript {
 #define DR_FIELDS(X)                                                                                         \
-  X(bool, showInterstitial, true) X(bool, isShowInterstitial, true) X(bool, openAdsCall, true)
+  X(bool, showInterstitial, true)                                                                            \
+  X(bool, isShowInterstitial, true)                                                                          \
+  X(bool, openAdsCall, true)         /* the first-visit app-open ad is still due */                          \
+  X(bool, bonusGiven, false)         /* the spin wheel is paying out */                                      \
+  X(bool, insufficientTicket, false) /* the no-ticket notice is showing */
   DR_CLASS_FIELDS(MainMenuScript, DR_FIELDS)
+#undef DR_FIELDS
+};
+
+// The garage's pending previews, one per tab: the price text of the unowned item last previewed and,
+// kept with it, that item's name (empty when none is pending).
+struct storeBtnHandlers {
+#define DR_FIELDS(X)                                                                                         \
+  X(bool, levelSelectionActive, false)   /* the level map is showing */                                      \
+  X(std::string, lastSelectedBike, "")   /* colour tab */                                                    \
+  X(std::string, lastSelectedValue, "")  /* shirt tab */                                                     \
+  X(std::string, lastSelectedBat, "")    /* melee weapons */                                                 \
+  X(std::string, lastSelectedPistol, "") /* guns */                                                          \
+  X(std::string, lastSelectedBikeName, "")                                                                   \
+  X(std::string, lastSelectedValueName, "")                                                                  \
+  X(std::string, lastSelectedBatName, "")                                                                    \
+  X(std::string, lastSelectedPistolName, "")
+  DR_CLASS_FIELDS(storeBtnHandlers, DR_FIELDS)
+#undef DR_FIELDS
+};
+
+struct menuBike2 {
+#define DR_FIELDS(X) X(int, count, 0)
+  DR_CLASS_FIELDS(menuBike2, DR_FIELDS)
+#undef DR_FIELDS
+};
+
+// The advertising mediation layer's flag: a full-screen ad was shown a moment ago (10 s after an
+// interstitial, 15 s after a rewarded video), so no app-open ad follows it.
+struct AdMediation {
+#define DR_FIELDS(X) X(bool, rewardonce, false)
+  DR_CLASS_FIELDS(AdMediation, DR_FIELDS)
 #undef DR_FIELDS
 };
 

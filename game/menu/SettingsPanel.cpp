@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/UserSettings.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiFocusScope.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/PanelColours.h"
 
 #include <array>
@@ -204,7 +206,11 @@ void SettingsPanel::onFrame() {
   Input* input = engine().services().input;
   if (!input) return;
   if (!listening.empty()) {
+    // The key being bound is not a navigation input too, whichever runs first this frame.
+    UiSystem* ui = engine().services().ui;
+    if (ui) ui->hideFocusRing();
     bindHeard();
+    if (ui) ui->hideFocusRing();
     return;
   }
   if (input->backPressed()) close();
@@ -251,6 +257,9 @@ SettingsPanel& addSettingsPanel(SceneObject& canvasRoot) {
   backdrop.look().shadow = false;
   SceneObject& root = backdrop.object();
   SettingsPanel& p = root.add<SettingsPanel>();
+  // The keyboard and gamepad move in the panel alone; its own Back handling stays (a prompt may be
+  // waiting for Escape as the key to bind).
+  root.add<UiFocusScope>("displayTab");
   UiPanel& window = UiFactory::panel(root, "settingsFrame", UiPlacement::at(anchor::kCentre, {0, 0}, kFrame));
   window.setColour(kWindow);
   SceneObject& frame = window.object();

@@ -85,7 +85,7 @@ public:
   WheelCollider* front = nullptr;
   WheelCollider* rear = nullptr;
   std::string race = "race", brake = "brake", boost = "boost", idle = "idle", kick = "kick", punch = "punch",
-              death = "death", oneWheeling = "oneWheeling", survive = "survive", unstable = "unstable";
+              death = "death", oneWheeling = "one wheeling", survive = "survive", unstable = "unstable";
   std::string deathSound = "crash", kickSound = "kick", punchSound = "punch", hitgrunt = "grunt",
               grunt = "grunt", hurdleHit = "crash", hitSound = "punch";
   std::vector<std::string> shirts;              // ten materials, "shirt1" … "shirt10"

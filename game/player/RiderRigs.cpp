@@ -15,24 +15,9 @@
 #include "game/content/Visuals.h"
 #include "game/player/RiderController.h"
 
-#include <array>
-
 namespace dr::game {
 
 namespace {
-
-constexpr std::array<Vec4, kShirtCount> kShirtColours{{
-    {0.85f, 0.15f, 0.12f, 1},
-    {0.15f, 0.35f, 0.80f, 1},
-    {0.20f, 0.60f, 0.25f, 1},
-    {0.90f, 0.75f, 0.10f, 1},
-    {0.10f, 0.10f, 0.12f, 1},
-    {0.95f, 0.95f, 0.95f, 1},
-    {0.55f, 0.20f, 0.65f, 1},
-    {0.95f, 0.45f, 0.10f, 1},
-    {0.10f, 0.65f, 0.70f, 1},
-    {0.55f, 0.35f, 0.20f, 1},
-}};
 
 RenderAssets* assetsOf(Engine& e) {
   RenderAssets* a = e.services().renderAssets;
@@ -44,15 +29,16 @@ MaterialId dressMaterial(RenderAssets& assets, const std::string& name) {
     Material m;
     for (int n = 1; n <= kShirtCount; ++n)
       if (name == "shirt" + std::to_string(n)) {
-        const Vec4 body = kShirtColours[static_cast<std::size_t>(n - 1)];
+        const Vec4 body = shirtColour(n);
         m.texture = assets.texture(name, [body, n] {
           return TextureMaker::numberedShirt(64, body, {0.9f, 0.9f, 0.9f, 1}, {0.05f, 0.05f, 0.05f, 1},
                                              n % 10);
         });
         return m;
       }
+    // The race's five paints, and the Harley's orange that the garage sells.
     for (const char* prefix : {"heavy", "harley"})
-      for (std::string_view colour : kBikeColours)
+      for (std::string_view colour : {"yellow", "red", "grey", "blue", "black", "orange"})
         if (name == std::string(prefix) + std::string(colour)) {
           const Vec4 paint = bikePaint(std::string(colour));
           m.texture = assets.texture(name, [paint] {
@@ -255,37 +241,48 @@ SceneObject& wheelNode(SceneObject& rig, const char* name, float z, bool harley)
 
 } // namespace
 
+RiderModel buildRiderModel(SceneObject& rig, bool harley) {
+  Engine& e = rig.engine();
+  e.beginBuild();
+  const std::string prefix(harley ? "harley" : "heavy");
+  RiderModel m;
+  riderBody(rig, harley, "shirt1");
+  bikeBody(rig, harley, prefix + "yellow");
+  m.frontWheel = &wheelNode(rig, "WheelFL", 0.65f, harley);
+  m.rearWheel = &wheelNode(rig, "WheelRL", -0.65f, harley);
+  m.shadow = &node(rig, "shadow", {0, 0.02f, 0});
+  addVisualParts(*m.shadow, {{"quad", "shadow", {0, 0, 0}, {-90, 0, 0}, {0.7f, 1.8f, 1}}});
+  node(rig, "shadowLevelClear", {0, 0.02f, 0}).setActive(false);
+  m.nitroLeft = &node(rig, "nitroLeft", {-0.15f, 0.5f, -0.9f});
+  m.nitroRight = &node(rig, "nitroRight", {0.15f, 0.5f, -0.9f});
+  for (SceneObject* f : {m.nitroLeft, m.nitroRight}) {
+    addVisualParts(*f, {{"box", "lamp", {0, 0, -0.15f}, {0, 0, 0}, {0.08f, 0.08f, 0.35f}}});
+    f->setActive(false);
+  }
+  m.clips = &rig.add<ClipPlayer>();
+  addRiderClips(*m.clips, harley);
+  e.endBuild();
+  return m;
+}
+
 void buildRiderRig(SceneObject& rig, RiderController& rider, bool harley) {
   Engine& e = rig.engine();
   e.beginBuild();
   const std::string prefix(harley ? "harley" : "heavy");
-  riderBody(rig, harley, "shirt1");
-  bikeBody(rig, harley, prefix + "yellow");
-  SceneObject& wheelFront = wheelNode(rig, "WheelFL", 0.65f, harley);
-  SceneObject& wheelRear = wheelNode(rig, "WheelRL", -0.65f, harley);
-  SceneObject& shadow = node(rig, "shadow", {0, 0.02f, 0});
-  addVisualParts(shadow, {{"quad", "shadow", {0, 0, 0}, {-90, 0, 0}, {0.7f, 1.8f, 1}}});
-  node(rig, "shadowLevelClear", {0, 0.02f, 0}).setActive(false);
-  SceneObject& flameLeft = node(rig, "nitroLeft", {-0.15f, 0.5f, -0.9f});
-  SceneObject& flameRight = node(rig, "nitroRight", {0.15f, 0.5f, -0.9f});
-  for (SceneObject* f : {&flameLeft, &flameRight}) {
-    addVisualParts(*f, {{"box", "lamp", {0, 0, -0.15f}, {0, 0, 0}, {0.08f, 0.08f, 0.35f}}});
-    f->setActive(false);
-  }
+  const RiderModel m = buildRiderModel(rig, harley);
   SceneObject& hand = node(rig, "hand", {-0.3f, 1.2f, 0.2f});
   SceneObject& leg = node(rig, "leg", {0.25f, 0.5f, 0.1f});
   SceneObject& race = loop(rig, "raceSound", harley ? "harleyEngine" : "heavyBikeEngine");
   SceneObject& ramp = loop(rig, "rampSound", "wind");
   ramp.setActive(false);
   rig.add<SoundEmitter>();
-  addRiderClips(rig.add<ClipPlayer>(), harley);
 
   rider.player = &rig;
-  rider.nitroLeft = &flameLeft;
-  rider.nitroRight = &flameRight;
-  rider.shadow = &shadow;
-  rider.frontWheel = &wheelFront.transform();
-  rider.rearWheel = &wheelRear.transform();
+  rider.nitroLeft = m.nitroLeft;
+  rider.nitroRight = m.nitroRight;
+  rider.shadow = m.shadow;
+  rider.frontWheel = &m.frontWheel->transform();
+  rider.rearWheel = &m.rearWheel->transform();
   rider.hand = &hand.transform();
   rider.leg = &leg.transform();
   rider.raceSound = &race;
@@ -293,7 +290,9 @@ void buildRiderRig(SceneObject& rig, RiderController& rider, bool harley) {
   rider.shirts.clear();
   for (int n = 1; n <= kShirtCount; ++n) rider.shirts.push_back("shirt" + std::to_string(n));
   rider.bikeTexture.clear();
-  for (std::string_view c : kBikeColours) rider.bikeTexture.push_back(prefix + std::string(c));
+  // The fifth paint is the slot black and orange share: black on the heavy bike, orange on the Harley.
+  for (std::string_view c : kBikeColours)
+    rider.bikeTexture.push_back(prefix + std::string(harley && c == "black" ? "orange" : c));
   rider.bikerMat = "shirt1";
   rider.bikeMat = prefix + "yellow";
   e.endBuild();

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace dr {
+class ClipPlayer;
 class Engine;
 class PrefabLibrary;
 class SceneObject;
@@ -21,6 +22,19 @@ namespace dr::game {
 class RiderController;
 
 inline constexpr const char* kRiderRagdollPrefab = "riderRagdoll";
+
+// What a rider on a bike is made of, without the race: the rider "biker-v3" and the bike body, the
+// wheels, the shadow, the nitro flames (hidden) and a ClipPlayer with the rig's clips on `rig`. The
+// garage and the menu stand these; buildRiderRig adds the race's parts to one.
+struct RiderModel {
+  SceneObject* frontWheel = nullptr; // "WheelFL"
+  SceneObject* rearWheel = nullptr;  // "WheelRL"
+  SceneObject* shadow = nullptr;
+  SceneObject* nitroLeft = nullptr;
+  SceneObject* nitroRight = nullptr;
+  ClipPlayer* clips = nullptr;
+};
+RiderModel buildRiderModel(SceneObject& rig, bool harley);
 
 // Builds the rig's children below `rig` and sets the rider controller's references (clips, loops,
 // flames, ray origins, texture lists). `harley` picks the Harley's body and clips.

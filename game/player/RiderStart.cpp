@@ -102,7 +102,9 @@ void RiderController::soundOn() {
 void RiderController::dressCode() {
   SettingsStore* store = engine().services().store;
   if (!store) return;
-  bike = std::string(rules_.bikePrefix) + store->getString(keys::bikeColor);
+  // "black" and "orange" are one slot: the garage stores the one of the bike it showed last.
+  const std::string colour = store->getString(keys::bikeColor);
+  bike = std::string(rules_.bikePrefix) + (colour == "orange" ? "black" : colour);
   biker = store->getString(keys::shirtColor);
   for (int n = 1; n <= kShirtCount; ++n)
     if (biker == "shirt" + std::to_string(n) && n <= static_cast<int>(shirts.size()))

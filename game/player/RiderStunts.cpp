@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "game/content/RiderClips.h"
 #include "game/core/ConstAndVarClass.h"
+#include "game/core/ProfileRules.h"
 #include "game/core/RacePorts.h"
 #include "game/core/RaceState.h"
 #include "game/player/heavyBikeTurns.h"
@@ -23,7 +24,7 @@ void RiderController::stuntOn() {
   isStunting = false;
   if (auto* flags = ConstAndVarClass::find(engine())) flags->oneWheeling = false;
   if (!rules_.stuntEndPays) return;
-  *cls_.score += kStuntPay;
+  *cls_.score = saturatingAdd(*cls_.score, kStuntPay);
   if (engine().prefabs().has(scorePopup) && player) {
     if (SceneObject* popup = engine().instantiate(scorePopup, player->transform().position() + kPopupOffset,
                                                   identityRotation()))

@@ -2,6 +2,7 @@
 
 #include "engine/platform/SettingsStore.h"
 #include "game/core/ProfileKeys.h"
+#include "game/core/ProfileRules.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ void RaceWallet::beginLife(int storedCash) {
 
 int RaceWallet::payFromRider(SettingsStore& store, int riderScore, int distanceCash, bool withDistance) {
   // The rider's rewards as a race total: what earlier lives banked plus this life's gain.
-  const int rewards = paidBeforeLife_ + (riderScore - lifeBase_);
+  const int rewards = saturatingAdd(paidBeforeLife_, riderScore - lifeBase_);
   return pay(store, rewards, withDistance ? distanceCash : paidDistance_);
 }
 
@@ -27,8 +28,8 @@ int RaceWallet::pay(SettingsStore& store, int rewards, int distance) {
   const int newDistance = std::max(0, distance - paidDistance_);
   paidRewards_ += newRewards;
   paidDistance_ += newDistance;
-  const int amount = newRewards + newDistance;
-  if (amount > 0) store.setInt(keys::cash, store.getInt(keys::cash) + amount);
+  const int amount = saturatingAdd(newRewards, newDistance);
+  if (amount > 0) store.addInt(keys::cash, amount);
   return amount;
 }
 

@@ -229,7 +229,7 @@ void endlessmodeGraphics::statsPanelOpen() {
   if (enemyHit) enemyHit->setText(std::to_string(crashedOpponent));
   if (enemyHitCash) enemyHitCash->setText(std::to_string(shared::heavyBikeTurns::opponentCrashedCash));
   if (DistanceCash) DistanceCash->setText(std::to_string(d));
-  totalCoins = d + shared::heavyBikeTurns::score;
+  totalCoins = saturatingAdd(d, shared::heavyBikeTurns::score);
   if (score) score->setText(std::to_string(totalCoins));
   if (coins) coins->setText(std::to_string(shared::heavyBikeTurns::coins));
   if (coinCash) coinCash->setText(std::to_string(shared::heavyBikeTurns::coinCash));
@@ -245,8 +245,8 @@ void endlessmodeGraphics::gameOverFtn() {
   show(gamePlayPanel, false);
 
   const int d = distanceCash();
-  store.setInt(keys::singelLevelScore, d + shared::heavyBikeTurns::score);
-  leaderBoardScore += store.getInt(keys::singelLevelScore);
+  store.setInt(keys::singelLevelScore, saturatingAdd(d, shared::heavyBikeTurns::score));
+  leaderBoardScore = saturatingAdd(leaderBoardScore, store.getInt(keys::singelLevelScore));
   store.setInt(keys::leaderBoardScore, leaderBoardScore);
 
   // Only the first end of the race pays; a later one (a second game over) finds it all paid.
@@ -290,8 +290,8 @@ void endlessmodeGraphics::levelCompleteFtn() {
   if (soundOn() && audioSource) audioSource->source().setEnabled(false);
 
   const int d = distanceCash();
-  store.setInt(keys::singelLevelScore, d + shared::heavyBikeTurns::score);
-  riderCash() = riderScore() + d;
+  store.setInt(keys::singelLevelScore, saturatingAdd(d, shared::heavyBikeTurns::score));
+  riderCash() = saturatingAdd(riderScore(), d);
 
   if (levelCompleteAdd) {
     statsPanelOpen();
@@ -363,7 +363,7 @@ void endlessmodeGraphics::restartFtn() {
   const bool fromPause = gameMode == GameMode::Pause;
   wallet_.payFromRider(store, riderScore(), d, fromPause);
   riderCash() = store.getInt(keys::cash);
-  store.setInt(keys::singelLevelScore, d + shared::heavyBikeTurns::score);
+  store.setInt(keys::singelLevelScore, saturatingAdd(d, shared::heavyBikeTurns::score));
   store.save();
   leaveScene();
   engine().reloadScene();
@@ -379,7 +379,7 @@ void endlessmodeGraphics::menuFtn() {
   store.setFloat(keys::totalDistaneCovered, store.getFloat(keys::totalDistaneCovered) + WholeDistanceCovered);
   store.setInt(keys::leaderBoardScore, 0);
   const int d = distanceCash();
-  store.setInt(keys::singelLevelScore, d + shared::heavyBikeTurns::score);
+  store.setInt(keys::singelLevelScore, saturatingAdd(d, shared::heavyBikeTurns::score));
   if (gameMode == GameMode::Pause) {
     wallet_.payFromRider(store, riderScore(), d, true);
     riderCash() = store.getInt(keys::cash);
@@ -398,8 +398,8 @@ void endlessmodeGraphics::nextLevelFtn() {
   show(loadingPanel, true);
   playClick();
   store.setFloat(keys::totalDistaneCovered, store.getFloat(keys::totalDistaneCovered) + WholeDistanceCovered);
-  store.setInt(keys::singelLevelScore, distanceCash() + shared::heavyBikeTurns::score);
-  leaderBoardScore += store.getInt(keys::singelLevelScore);
+  store.setInt(keys::singelLevelScore, saturatingAdd(distanceCash(), shared::heavyBikeTurns::score));
+  leaderBoardScore = saturatingAdd(leaderBoardScore, store.getInt(keys::singelLevelScore));
   store.save();
   if (soundOn()) setListenerVolume(1.0f);
   shared::bikeSelection::backToMode = true;
@@ -420,7 +420,7 @@ void endlessmodeGraphics::BuyMissileLauncher() {
   }
   store.setInt(keys::pistolSelect, 2);
   setFlag(store, keys::missilePurchased, true);
-  store.setInt(keys::cash, store.getInt(keys::cash) - kMissileLauncherPrice);
+  store.addInt(keys::cash, -kMissileLauncherPrice);
   store.save();
   SkipMissilePurchase();
 }

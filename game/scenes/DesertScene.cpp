@@ -5,10 +5,10 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TriangleMeshCollider.h"
 #include "engine/render/BlobShadowCaster.h"
 #include "engine/render/SceneCamera.h"
-#include "engine/render/SceneLighting.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ads/AdShowInterstitial.h"
 #include "game/ads/InAppReviewHandling.h"
@@ -17,11 +17,17 @@
 #include "game/camera/camFollow.h"
 #include "game/content/LevelTable.h"
 #include "game/content/RaceVisuals.h"
+#include "game/content/RivalLooks.h"
+#include "game/content/TrackPatches.h"
 #include "game/content/Visuals.h"
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/ProfileRules.h"
 #include "game/core/UIObjectHandling.h"
+#include "game/opponents/RivalRacerAI.h"
 #include "game/player/ButtonController.h"
+#include "game/player/RiderController.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
@@ -35,7 +41,12 @@
 #include "game/race/revivePlayer.h"
 #include "game/race/startAnimation.h"
 #include "game/scenes/DesertSceneUi.h"
+#include "game/scenes/HurdlePieces.h"
+#include "game/scenes/HurdleSetBuilder.h"
 #include "game/scenes/PlayerBikePrefab.h"
+#include "game/scenes/RivalBuilder.h"
+#include "game/scenes/TimeBonusToken.h"
+#include "game/scenes/TrackPatchPrefabs.h"
 #include "game/track/LevelController.h"
 #include "game/track/desertTrack.h"
 
@@ -43,9 +54,10 @@ namespace dr::game {
 
 namespace {
 
-constexpr float kRoadStart = levels::kTrackStartZ;
-constexpr float kRoadEnd = 820.0f; // past the farthest finish (750)
-constexpr float kRoadCentreX = 2.85f;
+constexpr float kRoadCentreX = patches::kRoadCentreX;
+// The finish volume's z after the marker: the bike's nose (0.75 ahead of it) reaches it once the
+// bike is 1 unit past the marker.
+constexpr float kFinishVolumeZ = 2.25f;
 const Vec3 kBikeStart{2.2f, 0.0f, levels::kTrackStartZ};
 
 SoundEmitter& emitter(Engine& engine, SceneObject& parent, const char* name, bool loop) {
@@ -66,73 +78,27 @@ NewSoundsManager& buildSounds(Engine& engine) {
   return sounds;
 }
 
-// A flat drivable strip wider than the road, tagged "Road" for everything that looks for it.
-void buildRoad(Engine& engine, SceneObject& world) {
-  std::vector<Vec3> v;
-  std::vector<std::uint32_t> ix;
-  const int rows = 80;
-  const float z0 = kRoadStart - 100.0f, z1 = kRoadEnd + 100.0f;
-  for (int i = 0; i <= rows; ++i) {
-    const float z = z0 + (z1 - z0) * static_cast<float>(i) / rows;
-    v.push_back({-3.0f, 0.0f, z});
-    v.push_back({9.0f, 0.0f, z});
-  }
-  for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rows); ++i) {
-    const std::uint32_t a = 2 * i;
-    ix.insert(ix.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
-  }
-  SceneObject& road = engine.createObject("Road", &world);
-  road.setTag("Road");
-  road.add<TriangleMeshCollider>(std::move(v), std::move(ix));
-  addDesertGround(engine, world, kRoadStart, kRoadEnd, kRoadCentreX);
-}
-
-void buildScenery(Engine& engine, SceneObject& world) {
-  Random& random = engine.cosmeticRandom();
-  for (int i = 0; i < 140; ++i) {
-    const float side = random.value() < 0.5f ? -1.0f : 1.0f;
-    const float x = kRoadCentreX + side * random.range(7.0f, 55.0f);
-    const float z = random.range(kRoadStart, kRoadEnd);
-    SceneObject& prop = engine.createObject(i % 3 ? "cactus" : "rock", &world);
-    addVisualParts(prop, i % 3 ? cactusModel() : rockModel());
-    prop.transform().setPosition({x, 0.0f, z});
-    prop.transform().setEulerAngles({0.0f, random.range(0.0f, 360.0f), 0.0f});
-    prop.transform().setLocalScale(Vec3(random.range(0.8f, 1.6f)));
-  }
-  const float waterX[2] = {-14.0f, 20.0f};
-  for (int i = 0; i < 2; ++i) {
-    SceneObject& water = engine.createObject("water" + std::to_string(i), &world);
-    addVisualParts(water, waterModel());
-    water.transform().setPosition({waterX[i], 0.01f, -200.0f});
-    water.setActive(false);
-  }
-}
-
-// Trigger volumes the bike rides into: "barrel" wobbles and slows the game, "hurdle" and "car" crash.
-void obstacle(Engine& engine, SceneObject& parent, const char* tag, Vec3 at) {
-  SceneObject& o = engine.createObject(tag, &parent);
-  o.setTag(tag);
-  o.transform().setPosition(at);
-  const bool car = std::string(tag) == "car";
-  o.add<BoxCollider>(car ? Vec3{1.8f, 1.4f, 4.2f} : Vec3{0.9f, 1.0f, 0.9f}).setTrigger(true);
-  o.get<BoxCollider>()->setCenter({0.0f, car ? 0.7f : 0.5f, 0.0f});
-  addVisualParts(o, car ? carModel(static_cast<int>(at.z) & 3) : barrelModel());
-  if (car) o.add<BlobShadowCaster>().radius = 2.2f;
-}
-
-void buildObstacles(Engine& engine, SceneObject& world) {
-  SceneObject& group = engine.createObject("testObstacles", &world);
-  obstacle(engine, group, "barrel", {1.6f, 0.0f, -700.0f});
-  obstacle(engine, group, "barrel", {4.1f, 0.0f, -520.0f});
-  obstacle(engine, group, "car", {3.0f, 0.0f, -420.0f});
-  obstacle(engine, group, "barrel", {2.4f, 0.0f, -120.0f});
-  obstacle(engine, group, "hurdle", {1.5f, 0.0f, 150.0f});
-  obstacle(engine, group, "car", {4.2f, 0.0f, 420.0f});
+// Two waters the level set-up picks from: a pond off the road, and the bay under the bridge.
+void buildWaters(Engine& engine, SceneObject& world) {
+  SceneObject& pond = engine.createObject("water0", &world);
+  addVisualPartsIfDrawn(pond, waterModel());
+  pond.transform().setPosition({-70.0f, 0.01f, -200.0f});
+  pond.setActive(false);
+  SceneObject& bay = engine.createObject("water1", &world);
+  addVisualPartsIfDrawn(bay, bayModel());
+  bay.transform().setPosition({kRoadCentreX, -6.0f, -200.0f});
+  bay.setActive(false);
 }
 
 SceneObject& buildFinish(Engine& engine, SceneObject& world) {
   SceneObject& finish = engine.createObject("levelClear", &world);
   addVisualParts(finish, finishArchModel());
+  // Just past the line, so the check still runs first one unit past the marker.
+  SceneObject& volume = engine.createObject("FinishLine", &finish);
+  volume.setTag("Finish");
+  volume.transform().setLocalPosition({0.0f, 0.0f, kFinishVolumeZ});
+  volume.add<BoxCollider>(Vec3{10.0f, 4.0f, 1.0f}).setTrigger(true);
+  volume.get<BoxCollider>()->setCenter({0.0f, 2.0f, 0.0f});
   return finish;
 }
 
@@ -151,7 +117,9 @@ SceneObject& buildCheckpoint(Engine& engine, SceneObject& world) {
 } // namespace
 
 void buildDesertScene(Engine& engine) {
-  engine.createObject("light").add<SceneLighting>().lighting = desertLighting();
+  // The light and the road come with the level's track patch.
+  registerTrackPatches(engine.prefabs());
+  registerTimeBonusToken(engine.prefabs());
   NewSoundsManager& sounds = buildSounds(engine);
 
   RaceUi ui = buildRaceUi(engine);
@@ -164,9 +132,7 @@ void buildDesertScene(Engine& engine) {
   (void)review;
 
   SceneObject& world = engine.createObject("world");
-  buildRoad(engine, world);
-  buildScenery(engine, world);
-  buildObstacles(engine, world);
+  buildWaters(engine, world);
   SceneObject& finish = buildFinish(engine, world);
   SceneObject& checkpoint = buildCheckpoint(engine, world);
 
@@ -327,12 +293,48 @@ void buildDesertScene(Engine& engine) {
     ui.sensitivitySlider->whenChanged([steering](float) { steering->changeSliderFtn(); });
   }
 
-  // --- The level, last: its creation switches the player on and starts the music ---
+  // --- The rivals: built for the stored level, switched on by the level set-up ---
+  const int levelNumber = engine.services().store ? selectedLevel(*engine.services().store) : 1;
+  if (PhysicsWorld* world = engine.services().physics) {
+    // Rivals pass through the player's bike and each other: steering refuses a move into a rival
+    // alongside, and a rival is only ever placed, never pushed.
+    world->layers().setCollide(layers::Rivals, layers::RivalAvoidance, false);
+    world->layers().setCollide(layers::Rivals, layers::Rivals, false);
+  }
+  const RivalBuild left = buildRival(engine, 0, levelNumber, bike, &views);
+  const RivalBuild right = buildRival(engine, 1, levelNumber, bike, &views);
+  pairRivals(left, right);
+  views.leftbike = left.root;
+  views.rightbike = right.root;
+  reviver.leftBike = left.root;
+  reviver.rightBike = right.root;
+  if (tiltControl* steering = bike.get<tiltControl>()) {
+    steering->leftBike = &left.root->transform();
+    steering->rightBike = &right.root->transform();
+    steering->leftbikeScript = left.racer;
+    steering->rightbikeScript = right.racer;
+    steering->full = kHealthFull;
+  }
+
+  // --- The hurdles, then the level, last: its creation lays the road out, switches the player on
+  // and starts the music ---
+  StrikeRefs strikes;
+  strikes.pacer = &bike;
+  strikes.finish = &finish;
+  if (bikeScript) {
+    strikes.heavyRider = bikeScript->tallguy ? bikeScript->tallguy->get<RiderController>() : nullptr;
+    strikes.harleyRider = bikeScript->fatguy ? bikeScript->fatguy->get<RiderController>() : nullptr;
+  }
+  strikes.levelID = shared::bikeSelection::bikeCount == 2 ? 3 : 2;
+  buildHurdleSets(engine, strikes);
   LevelController& level = engine.createObject("LevelController").add<LevelController>();
+  level.objToInstantiate = kTimeBonusTokenPrefab;
   level.player = &bike;
   level.canvas = ui.raceUi;
   level.mainCam = &camera;
   level.level1ChkPoint = &checkpoint;
+  level.opponent1 = left.root;
+  level.opponent2 = right.root;
   level.waters = {world.child("water0"), world.child("water1")};
   if (bikeScript) {
     level.heavyPlayer = bikeScript->tallguy ? bikeScript->tallguy->get<heavyBikeTurnControls>() : nullptr;

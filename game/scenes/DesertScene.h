@@ -1,7 +1,8 @@
 #pragma once
-// The race scene "desert": one straight desert road from z = −900 to past the farthest finish, the
-// finish marker, a few test obstacles, the player's bike with its race components, the race camera,
-// the race controller, the level set-up, the sound manager, the ad placements and the race UI.
+// The race scene "desert": the level's track patch (loaded by the level set-up), the two waters, the
+// finish marker with its volume, the level-1 checkpoint, the player's bike with its race components,
+// the race camera, the race controller, the hurdle sets and pickups, the level set-up, the sound
+// manager, the ad placements and the race UI.
 
 namespace dr {
 class Engine;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiFocusScope.h"
 #include "game/content/Icons.h"
 #include "game/content/LevelTable.h"
 #include "game/content/PanelColours.h"
@@ -39,9 +40,11 @@ UiButton& bigButton(SceneObject& parent, const char* name, const char* label, fl
   return b;
 }
 
-// A modal panel in the middle of the screen, over a dimmed backdrop, hidden until shown.
+// A modal panel in the middle of the screen, over a dimmed backdrop, hidden until shown; keyboard
+// and gamepad focus stays in it while it shows (the race keeps the Back key).
 SceneObject& modal(SceneObject& canvas, const char* name, Vec2 size, Vec2 offset = {0, 0}) {
   UiPanel& backdrop = UiFactory::panel(canvas, name, UiPlacement::stretch());
+  backdrop.object().add<UiFocusScope>();
   backdrop.setColour(kBackdrop);
   backdrop.look().cornerRadius = 0.0f;
   backdrop.look().borderWidth = 0.0f;

@@ -8,7 +8,11 @@
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
 #include "game/core/RaceState.h"
+#include "game/core/splash.h"
 #include "game/core/UIObjectHandling.h"
+#include "game/menu/MainMenuScript.h"
+#include "game/menu/cameraMove.h"
+#include "game/menu/levelScript.h"
 #include "game/player/RightLeftBtnControls.h"
 #include "game/player/heavyBikeTurnControls.h"
 #include "game/player/heavyBikeTurns.h"
@@ -22,6 +26,7 @@
 #include "game/race/startAnimation.h"
 #include "game/track/LevelController.h"
 #include "game/track/desertTrack.h"
+#include "game/track/hurdleManagement.h"
 
 namespace dr::game {
 
@@ -45,6 +50,7 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<endlessmodeGraphics>();
   registry.add<ConstAndVarClass>();
   registry.add<LevelController>();
+  registry.add<hurdleManagement>();
   registry.add<startAnimation>();
   registry.add<changeQuitIcon>();
   registry.add<NewSoundsManager>();
@@ -55,9 +61,14 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<SideBannerAds>();
   registry.add<InAppReviewHandling>();
   registry.add<shared::bikeSelection>();
-  registry.add<shared::splash>();
+  registry.add<splash>();
   registry.add<shared::gangsters>();
-  registry.add<shared::MainMenuScript>();
+  registry.add<shared::AdMediation>();
+  registry.add<MainMenuScript>();
+  registry.add<shared::storeBtnHandlers>();
+  registry.add<shared::menuBike2>();
+  registry.add<levelScript>();
+  registry.add<cameraMove>();
 }
 
 } // namespace dr::game

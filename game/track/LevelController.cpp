@@ -4,10 +4,12 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UiText.h"
 #include "game/content/LevelTable.h"
+#include "game/content/TrackPatches.h"
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
 #include "game/core/ProfileRules.h"
 #include "game/core/UIObjectHandling.h"
+#include "game/track/hurdleManagement.h"
 
 #include <cmath>
 
@@ -19,16 +21,19 @@ LevelController* LevelController::find(Engine& engine) {
 }
 
 std::string LevelController::patchName(int level) {
-  return kPatchPrefix + std::to_string(levels::row(level).trackPatch);
+  return kPatchPrefix + std::to_string(levels::trackPatch(level));
 }
 
-float LevelController::patchZ(int level) {
-  const int patch = levels::row(level).trackPatch;
-  return patch == 0 ? -69.0f : patch == 2 ? -45.0f : 0.0f;
-}
+float LevelController::patchZ(int level) { return patches::placedZ(levels::trackPatch(level)); }
 
 void LevelController::inspect(Inspector& in) {
   DR_FIELD(in, level);
+  DR_FIELD(in, patchIndex);
+  DR_FIELD(in, patchLoaded);
+  DR_FIELD(in, musicClip);
+  DR_FIELD(in, water);
+  DR_FIELD(in, intro);
+  DR_FIELD(in, introWaits);
   DR_FIELD(in, objToInstantiate);
   DR_FIELD(in, afterCutSceneDone);
   DR_OPERATION(in, FuncAfterCutScene);
@@ -42,20 +47,26 @@ void LevelController::onCreate() {
   }
   instance = this;
 
-  // Track patches are level content; a level without a registered patch rides the plain road.
+  patchIndex = levels::trackPatch(level);
   const std::string name = patchName(level);
-  if (engine().prefabs().has(name))
+  if (engine().prefabs().has(name)) {
     patch = engine().instantiate(name, {0.0f, 0.0f, patchZ(level)}, identityRotation());
+    if (patch) patchLoaded = name;
+  }
 
-  if (NewSoundsManager* sounds = NewSoundsManager::find(engine()))
-    sounds->AssignMusicGPFunc(levels::row(level).musicClip);
-  const int water = levels::row(level).water;
+  musicClip = levels::musicClip(level);
+  if (NewSoundsManager* sounds = NewSoundsManager::find(engine())) sounds->AssignMusicGPFunc(musicClip);
+  water = levels::row(level).water;
   for (int i = 0; i < 2; ++i)
     if (waters[static_cast<std::size_t>(i)]) waters[static_cast<std::size_t>(i)]->setActive(i == water);
   if (level1ChkPoint) level1ChkPoint->setActive(level == 1);
 
-  // The entry set-pieces come with the level content; until then every level starts without one.
+  intro = levels::row(level).intro;
+  const LevelIntro* cutScene = engine().findComponent<LevelIntro>();
+  introWaits = intro && cutScene && cutScene->playsIntro(level);
+  if (introWaits) return;
   FuncAfterCutScene();
+  if (hurdleManagement* hurdles = hurdleManagement::find(engine())) hurdles->FuncAfterCutScene();
 }
 
 void LevelController::onDestroy() {

@@ -1,10 +1,12 @@
 #pragma once
-// The level set-up of the race scene: on creation it reads "levels", loads the level's track patch
-// (when one is registered), selects the race music, switches on the water of the level and, on
-// level 1, its checkpoint; after the intro (at once on a level without one, which for now is every
-// level) it switches on the player and the level's rivals and starts the music. Every frame it runs
-// the timed goals it owns: the level-1 countdown (fails the level at 0) and the level-8 one-wheel
-// timer (completes it at 20 s). One per race scene, published as `instance`.
+// The level set-up of the race scene. On creation it reads "levels", loads the level's track patch
+// ("1-ADataLoad/AllPatches" + the patch index, placed at z −69 for patch 0, −45 for patch 2, 0 for
+// the others), selects the race music, switches on the water of the level and, on level 1, its
+// checkpoint. On a level without an intro, or while the scene has no intro to wait for, it runs the
+// after-intro set-up at once: its own (the player and the level's rivals on, the music started) and
+// then hurdleManagement's (hurdles, pickups, banner). Every frame it runs the timed goals it owns:
+// the level-1 countdown (fails the level at 0) and the level-8 one-wheel timer (completes it at
+// 20 s). One per race scene, published as `instance`.
 // Class-level fields: one copy per application run; start values are in describeClass.
 
 #include "engine/core/Component.h"
@@ -58,7 +60,15 @@ public:
 
   int level = 1; // the selected level, 1..30
   int levelNumber() const override { return level; }
+
+  // --- What was set up, for the dump ---
   SceneObject* patch = nullptr; // the loaded track patch, if any
+  int patchIndex = 0;
+  std::string patchLoaded; // its resource name, "" when none is registered
+  int musicClip = 0;
+  int water = 0;
+  bool intro = false;      // the level opens with an intro
+  bool introWaits = false; // an intro in the scene runs the after-intro set-up
   bool afterCutSceneDone = false;
 
   void FuncAfterCutScene();

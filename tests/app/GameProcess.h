@@ -1,47 +1,51 @@
 #pragma once
-// Runs the game's own executable as a fresh process, with extra environment, and keeps what it
-// printed on standard error.
+// The real dustriders binary in a child process, for what only whole processes show: two games on
+// one profile, signals, what is on the disk after the process is gone, settings read back by a
+// fresh game. Its standard output and error come back merged, in the order written. Waiting is on
+// the pipe, never on a clock.
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include "tests/engine/platform/ChildProcess.h"
+
+#include <csignal>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace dr::test {
 
-struct ProcessEnd {
-  int exitCode = -1;
-  std::string errors; // standard error
+// Variables set in the game's environment (name, value), over the test's own.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+class GameProcess {
+public:
+  // `unprivileged`: a root caller runs the game as "nobody", so that file permissions bind it.
+  explicit GameProcess(const std::vector<std::string>& args, bool unprivileged = false,
+                       const Environment& env = {});
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Reads the output until `text` has appeared (true) or the game closed its output (false).
+  bool waitFor(const std::string& text);
+  void signal(int number) { ::kill(pid_, number); }
+  // Reads the rest of the output and reaps the process.
+  ChildEnd finish();
+  const std::string& output() const { return output_; }
+
+  // Runs the game to its end.
+  static ChildEnd run(const std::vector<std::string>& args, std::string* output = nullptr,
+                      bool unprivileged = false, const Environment& env = {});
+
+private:
+  bool readSome();
+
+  pid_t pid_ = -1;
+  int out_ = -1;
+  bool finished_ = false;
+  std::string output_;
 };
 
-inline ProcessEnd runGameProcess(const std::vector<std::string>& args,
-                                 const std::vector<std::pair<std::string, std::string>>& env,
-                                 const std::string& errorsFile) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv;
-    static std::string binary = DR_GAME_BINARY;
-    argv.push_back(binary.data());
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    if (!std::freopen(errorsFile.c_str(), "w", stderr) || !std::freopen("/dev/null", "w", stdout))
-      ::_exit(126);
-    ::execv(binary.c_str(), argv.data());
-    ::_exit(127);
-  }
-  ProcessEnd end;
-  int status = 0;
-  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
-  std::ifstream in(errorsFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  end.errors = text.str();
-  return end;
-}
+void writeText(const std::string& path, const std::string& text);
 
 } // namespace dr::test

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/SettingsStore.h"
+
+#include <filesystem>
 #include <sstream>
 
 using namespace dr;
@@ -47,15 +50,14 @@ TEST(ScenarioRunner, UntilTimesOutAndUnknownThingsFail) {
     const char* line;
     const char* fragment;
   } cases[] = {
-      {"scene nowhere", "no scene"},
       {"expect Nobody.field == 1", "no class-level field or active component"},
       {"expect bikeSelection.nothing == 1", "has no field"},
       {"set bikeSelection.bikeCount many", "does not fit"},
       {"teleport ghost 1 2 3", "no active object"},
-      {"now \"2026-02-30 10:00:00\"", "is not a date"},
       {"press honkBtn", "honkBtn"},
       {"expect ui.honkBtn.text == \"HONK\"", "no UI element"},
-      {"key Hyperdrive", "Hyperdrive"},
+      {"print ghost.position", "no class-level field or active component ghost"},
+      {"call ghost/Nobody.honk", "no Nobody"},
   };
   for (const Case& c : cases) {
     ScenarioResult r = run(std::string(c.line) + "\n");
@@ -63,6 +65,77 @@ TEST(ScenarioRunner, UntilTimesOutAndUnknownThingsFail) {
     EXPECT_NE(r.message.find(c.fragment), std::string::npos) << r.message;
   }
   EXPECT_EQ(run("frames -1\n").exitCode, 2);
+}
+
+TEST(ScenarioRunner, AFailureOnAHugeLineIsToldInFewWords) {
+  const std::string huge(10'000'000, 'x');
+  for (const std::string& line :
+       {"expect store." + huge + " == 1", "press " + huge, "call " + huge + ".go"}) {
+    ScenarioResult r = run(line + "\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_LT(r.message.size(), 600u) << r.message.substr(0, 600);
+  }
+}
+
+TEST(ScenarioRunner, NamesOnlyTheGameKnowsAreCheckedBeforeAnythingRuns) {
+  const std::string profile = ::testing::TempDir() + "/scenario_names_profile.db";
+  std::filesystem::remove(profile);
+  struct Case {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"scene nowhere", "t:5: no scene named \"nowhere\""},
+      {"dump /no/such/folder/state.json",
+       "t:5: dump: the folder of \"/no/such/folder/state.json\" does not exist"},
+  };
+  for (const Case& c : cases) {
+    const std::string script =
+        "profile " + profile + "\nstore-int cash 5\nstore-save\nframes 3\n" + c.line + "\n";
+    ScenarioResult r = run(script);
+    EXPECT_EQ(r.exitCode, 2) << c.line;
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_FALSE(SettingsStore(profile).hasKey("cash")) << "nothing may run before the check: " << c.line;
+  }
+  std::filesystem::remove(profile);
+}
+
+TEST(ScenarioRunner, SceneReturnsOnceTheNewSceneHasStarted) {
+  // The bike's score is reset when a race starts; right after `scene` the old race's is gone.
+  ScenarioResult r = run(R"(scene desert
+set heavyBikeTurns.score 500
+frames 10
+scene desert
+expect heavyBikeTurns.score == 0
+expect time.frame == 12
+expect scene == "desert"
+)");
+  EXPECT_EQ(r.exitCode, 0) << r.message;
+}
+
+TEST(ScenarioRunner, ObjectsListenerVolumeAndScreenTintAreReadable) {
+  std::string out;
+  ScenarioResult r = run(R"(store-int timers 3
+scene desert
+print bikeParent.position
+expect bikeParent/tallguy.visible == true
+expect bikeParent/fatguy.visible == false
+expect bikeParent.position.z < -800
+expect screen.tint == absent
+expect audio.listenerVolume == 1
+until tiltControl.startTiltAfterCam == true timeout 7
+call PhycamViews.SlowMotion
+frames 2
+print screen.tint
+expect screen.tint.b > 0.5
+expect store.timers == 2
+expect screen.tint.a > 0
+press pauseBtn
+expect audio.listenerVolume == 0
+)",
+                         &out);
+  EXPECT_EQ(r.exitCode, 0) << r.message;
+  EXPECT_NE(out.find("bikeParent.position = "), std::string::npos) << out;
+  EXPECT_NE(out.find("screen.tint = "), std::string::npos) << out;
 }
 
 TEST(ScenarioRunner, TwoRunsOfOneScriptGiveIdenticalDumps) {

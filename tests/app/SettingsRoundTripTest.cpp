@@ -33,12 +33,23 @@ int linesWith(const std::string& text, const std::string& needle) {
   return n;
 }
 
+// How a fresh game ended and what it printed (standard output and error together).
+struct GameRun {
+  int exitCode = -1;
+  std::string errors;
+};
+
+GameRun runGame(const std::vector<std::string>& args, const test::Environment& env = {}) {
+  GameRun run;
+  const test::ChildEnd end = test::GameProcess::run(args, &run.errors, false, env);
+  run.exitCode = end.exited ? end.exitCode : -1;
+  return run;
+}
+
 // A headless game started on the settings `file`, dumping its state to `dump` after one frame.
-test::ProcessEnd startHeadless(const test::ScratchDir& dir, const std::string& file,
-                               const std::string& dump) {
-  return test::runGameProcess({"--headless", "--scene", "showcase", "--frames", "1", "--profile",
-                               ":memory:", "--settings", file, "--dump", dump},
-                              {}, dir.file("errors.txt"));
+GameRun startHeadless(const std::string& file, const std::string& dump) {
+  return runGame({"--headless", "--scene", "showcase", "--frames", "1", "--profile", ":memory:", "--settings",
+                  file, "--dump", dump});
 }
 
 struct Kind {
@@ -106,10 +117,9 @@ TEST_P(SettingKind, IsWrittenReadBackInAFreshProcessAndApplied) {
 
   // A fresh game finds the file in XDG_CONFIG_HOME and applies it to a real (offscreen) window.
   const std::string dump = dir.file("dump.json");
-  const test::ProcessEnd end =
-      test::runGameProcess({"--screenshot", dir.file("shot.png"), "--scene", "showcase", "--frames", "3",
-                            "--profile", ":memory:", "--dump", dump},
-                           {{"XDG_CONFIG_HOME", dir.file("config")}}, dir.file("errors.txt"));
+  const GameRun end = runGame({"--screenshot", dir.file("shot.png"), "--scene", "showcase", "--frames", "3",
+                               "--profile", ":memory:", "--dump", dump},
+                              {{"XDG_CONFIG_HOME", dir.file("config")}});
   ASSERT_EQ(end.exitCode, 0) << kind.what << "\n" << end.errors;
   EXPECT_EQ(linesWith(end.errors, "settings.json"), 0) << end.errors;
   const json state = readJson(dump);
@@ -142,7 +152,7 @@ TEST(SettingsFile, AHandEditedFileKeepsItsGoodEntriesWithOneLinePerBadOne) {
 })";
   std::ofstream(file) << text;
   const std::string dump = dir.file("dump.json");
-  const test::ProcessEnd end = startHeadless(dir, file, dump);
+  const GameRun end = startHeadless(file, dump);
   ASSERT_EQ(end.exitCode, 0) << end.errors;
   EXPECT_EQ(linesWith(end.errors, "settings.json: "), 8) << end.errors;
   for (const char* bad :
@@ -170,7 +180,7 @@ TEST(SettingsFile, AFileThatIsNotJsonIsSetAsideAndTheDefaultsStand) {
   const std::string file = dir.file("settings.json");
   std::ofstream(file) << "{ \"uiScale\": 1.1, oops";
   const std::string dump = dir.file("dump.json");
-  const test::ProcessEnd end = startHeadless(dir, file, dump);
+  const GameRun end = startHeadless(file, dump);
   ASSERT_EQ(end.exitCode, 0) << end.errors;
   EXPECT_EQ(linesWith(end.errors, "settings.json: not JSON"), 1) << end.errors;
   EXPECT_EQ(linesWith(end.errors, "settings.json: set aside as "), 1) << end.errors;

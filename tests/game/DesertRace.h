@@ -32,6 +32,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,7 @@ struct DesertOptions {
   int cash = 0;
   int helmets = 3;
   int timers = 3;
+  std::uint32_t seed = 0;                           // gameplay seed; 0 keeps the engine's own
   std::function<void(SettingsStore&)> profile = {}; // more keys before the scene loads
 };
 
@@ -73,6 +75,7 @@ public:
     s.input = &input;
     game::actions::declareGameActions(input);
     ui = std::make_unique<UiSystem>(engine);
+    if (options.seed != 0) engine.seed(options.seed);
     game::registerGameScenes(engine);
     engine.loadScene("desert");
     frames(1);

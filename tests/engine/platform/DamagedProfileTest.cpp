@@ -158,7 +158,7 @@ TEST_F(DamagedProfileTest, ProfileLockedByAnotherProcessIsLeftAlone) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-  SettingsStore store(path, clock);
+  SettingsStore store(path, clock, 0);
   EXPECT_FALSE(store.isPersistent());
   EXPECT_TRUE(store.damagedCopyPath().empty());
   EXPECT_FALSE(std::filesystem::exists(asideName));

@@ -41,28 +41,33 @@ TEST(ExitSaver, SignalOnlyRaisesTheFlagAndHandlersAreRestored) {
 TEST(ExitSaver, AnInterruptedGameSavesItsProfile) {
   test::ScratchDir dir;
   const std::string path = dir.file("profile.db");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  const pid_t pid = test::startChild([&](const std::function<void()>& ready) {
     ExitSaver saver;
     SettingsStore store(path);
     store.setInt("cash", 321); // unsaved until the way out
-    const char go = 'g';
-    if (::write(ready[1], &go, 1) != 1) ::_exit(2);
+    ready();
     while (!saver.exitRequested()) sched_yield(); // the main loop
-    ::_exit(saver.signalNumber() == SIGINT && saver.finish(store) ? 0 : 1);
-  }
+    return saver.signalNumber() == SIGINT && saver.finish(store);
+  });
   ASSERT_GT(pid, 0);
-  char go = 0;
-  ASSERT_EQ(::read(ready[0], &go, 1), 1);
   ::kill(pid, SIGINT);
   const auto end = test::waitForChild(pid);
-  ::close(ready[0]);
-  ::close(ready[1]);
   ASSERT_TRUE(end.exited);
   EXPECT_EQ(end.exitCode, 0);
   EXPECT_EQ(SettingsStore(path).getInt("cash"), 321);
+}
+
+TEST(ExitSaver, ASecondSignalEndsAGameStuckInAFrame) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const auto child = test::runInChild([signal] {
+      ExitSaver saver;
+      std::raise(signal); // asks to leave: the game would finish its frame
+      if (!saver.exitRequested()) return false;
+      std::raise(signal); // the frame never ends: the second one does not wait
+      return false;
+    });
+    EXPECT_EQ(child.signal, signal);
+  }
 }
 
 TEST(ExitSaver, RequestTakesTheSameRoadAsASignal) {

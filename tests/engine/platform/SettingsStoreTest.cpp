@@ -1,4 +1,5 @@
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SystemClock.h"
 
 #include "ChildProcess.h"
 #include "ScratchDir.h"
@@ -169,7 +170,8 @@ TEST_F(SettingsStoreTest, FailedSaveCommitsNothingAndKeepsTheWrites) {
 }
 
 TEST_F(SettingsStoreTest, SaveFailsWhileTheProfileIsLockedElsewhere) {
-  SettingsStore store(path);
+  SystemClock clock;
+  SettingsStore store(path, clock, 0); // no waiting for the other connection
   RawConnection other(path);
   ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
   store.setInt("cash", 5);
@@ -247,6 +249,133 @@ TEST_F(SettingsStoreTest, UnwritableLocationStillRunsButSaveReportsIt) {
   EXPECT_FALSE(store.lastError().empty());
   EXPECT_EQ(store.getInt("cash"), 70);
   EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+TEST_F(SettingsStoreTest, StoredValuesOutsideTheRangeReadAsTheNearestValidOne) {
+  { SettingsStore(path).save(); }
+  struct Case {
+    const char* key;
+    const char* sql; // the stored row, as another program may have written it
+    std::int64_t expected;
+  };
+  const Case cases[] = {
+      {"cash", "('cash', 1, 9999999999, NULL, NULL)", std::numeric_limits<std::int32_t>::max()},
+      {"debt", "('debt', 1, -9999999999, NULL, NULL)", std::numeric_limits<std::int32_t>::min()},
+      {"helmets", "('helmets', 1, -5, NULL, NULL)", 0},
+      {"shields", "('shields', 1, 7000000000, NULL, NULL)", 99},
+      {"boosts", "('boosts', 1, 2, NULL, NULL)", 2},
+  };
+  RawConnection other(path);
+  for (const Case& c : cases)
+    ASSERT_EQ(other.exec((std::string("INSERT INTO entries VALUES ") + c.sql).c_str()), SQLITE_OK) << c.sql;
+  ASSERT_EQ(other.exec("INSERT INTO entries VALUES ('far', 2, NULL, 1e300, NULL), ('near', 2, NULL, -1e300, "
+                       "NULL), ('endless', 2, NULL, 9e999, NULL)"),
+            SQLITE_OK);
+
+  SettingsStore store(path);
+  store.setIntRange("helmets", 0, std::numeric_limits<std::int32_t>::max());
+  store.setIntRange("shields", 0, 99);
+  store.setIntRange("boosts", 0, 99);
+  for (const Case& c : cases) EXPECT_EQ(store.getInt(c.key), c.expected) << c.key;
+  for (const SettingEntry& e : store.entries())
+    if (e.key == "helmets") {
+      EXPECT_EQ(e.intValue, 0);
+    }
+  EXPECT_EQ(store.getFloat("far"), std::numeric_limits<float>::max());
+  EXPECT_EQ(store.getFloat("near"), -std::numeric_limits<float>::max());
+  EXPECT_EQ(store.getFloat("endless"), std::numeric_limits<float>::infinity());
+}
+
+TEST_F(SettingsStoreTest, WritesAndAdditionsStickAtTheEndsInsteadOfWrapping) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  SettingsStore store(path);
+  store.setIntRange("cash", 0, kMost);
+  struct Case {
+    const char* key;
+    std::int32_t start;
+    std::int64_t delta;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"cash", kMost, 308, kMost},      {"cash", 500, -70000, 0},
+      {"cash", 100, 40, 140},           {"cash", 10, std::numeric_limits<std::int64_t>::max(), kMost},
+      {"counter", kMost - 1, 1, kMost}, {"counter", kMost, 1, kMost},
+      {"counter", kLeast, -1, kLeast},  {"counter", 0, std::numeric_limits<std::int64_t>::min(), kLeast},
+  };
+  for (const Case& c : cases) {
+    store.setInt(c.key, c.start);
+    EXPECT_EQ(store.addInt(c.key, c.delta), c.expected) << c.key << " " << c.start << " + " << c.delta;
+    EXPECT_EQ(store.getInt(c.key), c.expected);
+  }
+  store.setInt("cash", -1);
+  EXPECT_EQ(store.getInt("cash"), 0);
+  store.setInt("cash", kMost);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(SettingsStore(path).getInt("cash"), kMost);
+}
+
+TEST_F(SettingsStoreTest, AValueForThisRunOnlyIsNeverSaved) {
+  {
+    SettingsStore store(path);
+    store.setInt("levels", 3);
+    ASSERT_TRUE(store.save());
+  }
+  {
+    SettingsStore store(path);
+    store.setIntForThisRun("levels", 17);
+    EXPECT_EQ(store.getInt("levels"), 17);
+    store.setInt("levels", 18); // the run moves on to the next level
+    store.setInt("cash", 308);
+    EXPECT_EQ(store.getInt("levels"), 18);
+    EXPECT_EQ(store.entries().front().intValue, 308);
+    EXPECT_EQ(store.entries().back().intValue, 18);
+    EXPECT_EQ(store.pendingWriteCount(), 1u);
+    ASSERT_TRUE(store.save());
+  }
+  SettingsStore reopened(path);
+  EXPECT_EQ(reopened.getInt("levels"), 3);
+  EXPECT_EQ(reopened.getInt("cash"), 308);
+}
+
+TEST_F(SettingsStoreTest, AProfileThatCannotBeWrittenSaysSoWhenItOpens) {
+  struct Case {
+    const char* what;
+    std::filesystem::perms folder;
+    std::filesystem::perms file;
+  };
+  using std::filesystem::perms;
+  const Case cases[] = {
+      {"read-only file", perms::all, perms::owner_read | perms::group_read | perms::others_read},
+      {"read-only folder", perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec,
+       perms::all},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path folder = dir.path() / "ro";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, perms::all);
+    const std::string file = (folder / "profile.db").string();
+    std::filesystem::remove(file);
+    {
+      SettingsStore store(file);
+      store.setInt("cash", 44);
+      ASSERT_TRUE(store.save());
+    }
+    std::filesystem::permissions(file, c.file);
+    std::filesystem::permissions(folder, c.folder);
+    const auto child = test::runInChild([&] {
+      if (!test::dropRootPrivileges()) return false;
+      SettingsStore store(file);
+      const bool told = store.openReport().find("cannot be written") != std::string::npos &&
+                        store.openReport().find("without saving") != std::string::npos;
+      store.setInt("cash", 99);
+      return told && !store.isPersistent() && store.getInt("cash") == 99 && !store.save();
+    });
+    std::filesystem::permissions(folder, perms::all);
+    EXPECT_TRUE(child.exited && child.exitCode == 0) << c.what;
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.getInt("cash"), 44) << c.what;
+  }
 }
 
 TEST(SettingsStorePath, DefaultFollowsXdgDataHomeThenHome) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace dr;
 using namespace dr::game;
 
@@ -56,8 +58,44 @@ TEST(ProfileRules, RunTimeKeysAndSelectedLevel) {
   EXPECT_EQ(purchasedKey("redBat"), "redBatPurchased");
   EXPECT_EQ(shirtPurchasedKey(10), "shirt10Purchased");
   SettingsStore store(":memory:");
-  for (auto [stored, read] : {std::pair{0, 1}, {1, 1}, {17, 17}, {30, 30}, {31, 1}, {-4, 1}}) {
+  for (auto [stored, read] : {std::pair{0, 1}, {1, 1}, {17, 17}, {30, 30}, {31, 30}, {999, 30}, {-4, 1}}) {
     store.setInt(keys::levels, stored);
     EXPECT_EQ(selectedLevel(store), read) << stored;
+    EXPECT_EQ(store.getInt(keys::levels), stored) << "the stored value is left as it is";
   }
+}
+
+TEST(ProfileRules, StocksAndTheWalletStayInsideTheirRanges) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  SettingsStore store(":memory:");
+  declareProfileRanges(store);
+  struct Case {
+    const char* key;
+    int written;
+    int read;
+  } cases[] = {
+      {keys::cash, -300, 0},        {keys::helmets, -5, 0},  {keys::Tickets, -1, 0},
+      {keys::timers, kMost, kMost}, {keys::SoundOff, 5, 1},  {keys::MusicOff, -2, 0},
+      {keys::pistolSelect, 9, 2},   {keys::batSelect, 1, 1}, {keys::helmetUsed, -7, 0},
+      {"someOtherKey", -40, -40},
+  };
+  for (const Case& c : cases) {
+    store.setInt(c.key, c.written);
+    EXPECT_EQ(store.getInt(c.key), c.read) << c.key;
+  }
+  store.setInt(keys::helmets, 1);
+  EXPECT_EQ(store.addInt(keys::helmets, -1), 0);
+  EXPECT_EQ(store.addInt(keys::helmets, -1), 0);
+  store.setInt(keys::cash, kMost);
+  EXPECT_EQ(store.addInt(keys::cash, 308), kMost);
+}
+
+TEST(ProfileRules, SaturatingAddStopsAtTheEnds) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  struct Case {
+    int a, b, sum;
+  } cases[] = {{kMost, 308, kMost},  {kMost, 0, kMost},   {kMost - 5, 3, kMost - 2},
+               {kLeast, -1, kLeast}, {kMost, kLeast, -1}, {20, 40, 60}};
+  for (const Case& c : cases) EXPECT_EQ(saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }

@@ -246,15 +246,15 @@ TEST(Rider, DesertStuntsCycleAndABoostRestartsTheCycle) {
   const auto request = [&] {
     r.stuntbool = true;
     race.frames(1);
-    for (const char* c : {"oneWheeling", "stunt2", "stunt4", "stunt5"})
+    for (const char* c : {"one wheeling", "stunt2", "stunt4", "stunt5"})
       if (clips.isPlaying(c)) return std::string(c);
     return std::string("none");
   };
   std::vector<std::string> seen;
   for (int i = 0; i < 5; ++i) seen.push_back(request());
-  EXPECT_EQ(seen, (std::vector<std::string>{"oneWheeling", "stunt2", "stunt4", "stunt5", "oneWheeling"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"one wheeling", "stunt2", "stunt4", "stunt5", "one wheeling"}));
   shared::heavyBikeTurns::boostbool = true;
-  EXPECT_EQ(request(), "oneWheeling");
+  EXPECT_EQ(request(), "one wheeling");
   shared::heavyBikeTurns::boostbool = false;
   EXPECT_EQ(request(), "stunt2");
 }
@@ -270,6 +270,19 @@ TEST(Rider, UnknownShirtsAndColoursLeaveTheLooks) {
     r.dressCode();
     EXPECT_EQ(r.bikerMat, wantShirt);
     EXPECT_EQ(r.bikeMat, wantBike);
+  }
+}
+
+TEST(Rider, BlackAndOrangeAreOnePaintSlot) {
+  for (auto [bikeCount, colour, wantBike] :
+       {std::tuple{1, "black", "heavyblack"}, std::tuple{1, "orange", "heavyblack"},
+        std::tuple{2, "orange", "harleyorange"}, std::tuple{2, "black", "harleyorange"},
+        std::tuple{2, "grey", "harleygrey"}}) {
+    RaceFixture race({.bikeCount = bikeCount});
+    RiderController& r = riderOf(race);
+    race.store.setString(keys::bikeColor, colour);
+    r.dressCode();
+    EXPECT_EQ(r.bikeMat, wantBike) << colour << " on bike " << bikeCount;
   }
 }
 

@@ -7,10 +7,13 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
+#include "game/core/ProfileRules.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 
 using namespace dr;
 using namespace dr::game;
@@ -26,10 +29,11 @@ constexpr int kDistanceCash = 500; // D at z = 100
 
 // A race under way: the rider has earned kRewards, the bike counted kBikeScore, the bike is at kBikeZ.
 struct Race : DesertRace {
-  Race() : DesertRace({.level = 3, .cash = kWallet}) {
+  explicit Race(int wallet = kWallet) : DesertRace({.level = 3, .cash = wallet}) {
+    declareProfileRanges(store);
     begin();
     frames(1);
-    shared::heavyBikeTurnControls::score = kWallet + kRewards;
+    shared::heavyBikeTurnControls::score = saturatingAdd(wallet, kRewards);
     shared::heavyBikeTurns::score = kBikeScore;
     placeBike(kBikeZ);
   }
@@ -183,6 +187,17 @@ TEST(RaceWallet, ASecondGameOverPaysNothing) {
   const int once = race.cash();
   over(race);
   EXPECT_EQ(race.cash(), once);
+}
+
+TEST(RaceWallet, AFullWalletStaysFullInsteadOfWrapping) {
+  constexpr int kFull = std::numeric_limits<int>::max();
+  const std::pair<const char*, std::function<void(Race&)>> ways[] = {
+      {"pause", [](Race& r) { r.race().Paused(); }}, {"game over", over}, {"level complete", complete}};
+  for (const auto& [name, leave] : ways) {
+    Race race(kFull);
+    leave(race);
+    EXPECT_EQ(race.cash(), kFull) << name;
+  }
 }
 
 // --- The ledger on its own ---

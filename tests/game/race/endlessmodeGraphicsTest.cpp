@@ -174,13 +174,15 @@ TEST(endlessmodeGraphics, PauseStopsTimeAndSoundAndResumeBringsThemBack) {
   EXPECT_EQ(race.engine.time().scale(), 0.0f);
   EXPECT_EQ(race.audio.listenerVolume(), 0.0f);
   EXPECT_TRUE(race.visible("statsPanel"));
+  // The level set-up hid the medium rectangle once already.
+  const int hiddenBefore = race.ads.requests("hideMrec");
   ASSERT_TRUE(race.press("resumeBtn"));
   EXPECT_EQ(shared::endlessmodeGraphics::gameMode, GameMode::Idle);
   EXPECT_EQ(race.engine.time().scale(), 1.0f);
   EXPECT_EQ(race.audio.listenerVolume(), 1.0f);
   EXPECT_FALSE(race.visible("pausePanel"));
   EXPECT_FALSE(race.visible("statsPanel"));
-  EXPECT_EQ(race.ads.requests("hideMrec"), 1);
+  EXPECT_EQ(race.ads.requests("hideMrec"), hiddenBefore + 1);
 }
 
 TEST(endlessmodeGraphics, BackClosesAnOpenTimerOfferInsteadOfPausing) {
@@ -328,8 +330,9 @@ TEST(endlessmodeGraphics, RestartReloadsTheRaceAndMenuOpensTheLevelMap) {
   race.race().menuFtn();
   race.frames(1);
   EXPECT_EQ(race.engine.sceneName(), "bikeSelectLevel 2");
+  EXPECT_TRUE(race.press("levelBtn1")) << "the garage opens on its level map";
   EXPECT_TRUE(race.press("playBtn"));
-  race.frames(1);
+  race.frames(30);
   EXPECT_EQ(race.engine.sceneName(), "desert");
 }
 
