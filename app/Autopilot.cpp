@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/core/GameActions.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/RaceState.h"
@@ -170,9 +171,9 @@ void Autopilot::attack(float bikeX, float bikeZ) {
   }
   for (const Vec3& q : rivals_) {
     if (std::fabs(q.z - bikeZ) > 1.5f || std::fabs(q.x - bikeX) > 2.2f) continue;
-    // Punch the one on the left, kick the one on the right (the rider's keys).
-    const Key key = q.x < bikeX ? Key::Z : Key::X;
-    session_.queueInput([key](ScriptedInput& in) { in.tapKey(key); });
+    // Punch the one on the left, kick the one on the right, as the player has them bound.
+    const char* action = q.x < bikeX ? game::actions::punch : game::actions::kick;
+    session_.queueInput([action](ScriptedInput& in) { in.tapAction(action); });
     attackCooldown_ = 2;
     return;
   }

@@ -1,6 +1,7 @@
 #include "app/scenario/StateDump.h"
 
 #include "app/scenario/StatePaths.h"
+#include "app/settings/AppliedSettings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLayout.h"
@@ -124,6 +125,7 @@ nlohmann::json dumpState(GameSession& session) {
     ui.push_back(element);
   }
 
+  j["settings"] = appliedSettings(session);
   // The scene's panels and buttons, hidden ones too: what a player could see and press now.
   nlohmann::json& panels = j["panels"] = nlohmann::json::array();
   nlohmann::json& buttons = j["buttons"] = nlohmann::json::array();

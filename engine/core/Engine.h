@@ -32,6 +32,7 @@ class RenderAssets;
 class UiSystem;
 class DeviceInfo;
 class AdService;
+class SettingsService;
 
 // Platform services, set by whoever builds the Engine; any may be null in a bare test.
 struct Services {
@@ -46,6 +47,7 @@ struct Services {
   UiSystem* ui = nullptr;
   DeviceInfo* device = nullptr;
   AdService* ads = nullptr;
+  SettingsService* settings = nullptr; // the player's display, sound and control settings
 };
 
 class Engine {

@@ -40,6 +40,11 @@ const MaterialRecipe kMaterials[] = {
     {"barrel", {0.70f, 0.15f, 0.08f, 1}},
     {"barrelBand", {0.85f, 0.85f, 0.80f, 1}},
     {"white", {1, 1, 1, 1}},
+    {"leather", {0.09f, 0.07f, 0.06f, 1}},
+    {"helmetRed", {0.82f, 0.10f, 0.08f, 1}},
+    {"visor", {0.04f, 0.05f, 0.09f, 1}},
+    {"beard", {0.30f, 0.17f, 0.08f, 1}},
+    {"boot", {0.05f, 0.04f, 0.04f, 1}},
 };
 
 const MaterialRecipe* recipe(const std::string& name) {

@@ -253,8 +253,8 @@ void buildDesertScene(Engine& engine) {
   ring.gameOverMode = &race;
   changeQuitIcon& blink = ui.helmetIcon->object().add<changeQuitIcon>();
   blink.PPHicon = ui.helmetIcon;
-  blink.icon1.colour = palette::kSand;
-  blink.icon2.colour = palette::kSunOrange;
+  blink.icon1 = {ui.helmetTexture, palette::kWhite};
+  blink.icon2 = {ui.helmetTexture, {1.0f, 0.78f, 0.45f, 1.0f}};
 
   // --- Buttons ---
   endlessmodeGraphics* r = &race;

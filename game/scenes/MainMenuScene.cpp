@@ -13,6 +13,7 @@
 #include "game/core/ProfileKeys.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/Outfit.h"
+#include "game/menu/SettingsPanel.h"
 #include "game/menu/animate.h"
 #include "game/menu/playerStartAnimation.h"
 #include "game/player/RiderRigs.h"
@@ -161,7 +162,7 @@ UiImage& spriteButton(SceneObject& parent, const char* name, const UiPlacement& 
 void buildSettings(MenuUi& ui) {
   MainMenuScript& m = *ui.menu;
   MainMenuScript* s = &m;
-  SceneObject& p = popup(*ui.root, "settingPanel", {560, 470}, "SETTINGS", "soundBG", "closeSettingBtn");
+  SceneObject& p = popup(*ui.root, "settingPanel", {560, 560}, "SETTINGS", "soundBG", "closeSettingBtn");
   m.settingPanel = &p;
   SceneObject& w = windowOf(p);
   m.soundBG = &spriteButton(w, "soundBG", UiPlacement::at(anchor::kTopCentre, {0, 100}, {380, 70}),
@@ -176,6 +177,11 @@ void buildSettings(MenuUi& ui) {
       .whenClicked([s] { s->helpFtn(); });
   button(w, "rateBtn", UiPlacement::at(anchor::kTopCentre, {98, 275}, {184, 62}), "RATE US", look::kBlue, 30)
       .whenClicked([s] { s->OpenLinkFunc("market://details?id=com.dustriders.game"); });
+  // The desktop's own settings (display, volumes, controls) over everything in the menu.
+  SettingsPanel* desktop = &addSettingsPanel(*ui.root);
+  button(w, "gameSettingsBtn", UiPlacement::at(anchor::kTopCentre, {0, 360}, {380, 62}), "GAME SETTINGS",
+         look::kBlue, 30)
+      .whenClicked([desktop] { desktop->open(); });
   button(w, "closeSettingBtn", UiPlacement::at(anchor::kBottomCentre, {0, -28}, {240, 66}), "CLOSE",
          look::kRed)
       .whenClicked([s] { s->CloseBundlePanelAllBtn(); });
