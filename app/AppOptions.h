@@ -13,16 +13,18 @@ inline constexpr int kMaxFrames = 100'000'000;
 
 struct AppOptions {
   bool headless = false;
-  int frames = -1;        // frames to run, -1 = until the game ends
-  std::uint32_t seed = 1; // gameplay random seed
-  std::string profile;    // profile path, ":memory:", or "" for the default location
-  std::string screenshot; // --screenshot FILE: render offscreen and write the last frame
-  std::string dump;       // --dump FILE: the game's state as JSON when it ends
-  std::string scene;      // --scene NAME: start in that scene
-  int level = 0;          // --level N: race on that level (0: the stored one)
-  int bike = 1;           // --bike 1|2: heavy bike or Harley
-  bool autopilot = false; // --autopilot: the computer rides
-  std::string script;     // `script FILE`: a scenario to run headless ("-" reads standard input)
+  int frames = -1;           // frames to run, -1 = until the game ends
+  std::uint32_t seed = 1;    // gameplay random seed
+  std::string profile;       // profile path, ":memory:", or "" for the default location
+  std::string settings;      // settings file, ":memory:", or "" for the default location
+  std::string screenshot;    // --screenshot FILE: render offscreen and write the last frame
+  std::string dump;          // --dump FILE: the game's state as JSON when it ends
+  std::string scene;         // --scene NAME: start in that scene
+  int level = 0;             // --level N: race on that level (0: the stored one)
+  int bike = 1;              // --bike 1|2: heavy bike or Harley
+  bool autopilot = false;    // --autopilot: the computer rides
+  std::string script;        // `script FILE`: a scenario to run headless ("-" reads standard input)
+  bool renderScript = false; // `script FILE --render`: in an offscreen window, every frame drawn
 };
 
 // Parses argv; returns an exit code when the program should stop now (--help, --version, a bad

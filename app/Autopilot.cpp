@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/core/GameActions.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/RaceState.h"
@@ -106,6 +107,9 @@ void Autopilot::beforeFrame() {
   if (sceneLoad_ != engine.sceneLoadCount() || !bike_) {
     sceneLoad_ = engine.sceneLoadCount();
     bike_ = engine.findWithTag("Player");
+    rivalRiders_.clear();
+    for (std::string_view name : kRivalNames)
+      if (SceneObject* rider = engine.findIncludingInactive(name)) rivalRiders_.push_back(rider);
   }
   SceneObject* bike = bike_;
   if (!bike || !bike->activeInHierarchy()) return;
@@ -126,11 +130,9 @@ void Autopilot::look(float bikeZ) {
   rivals_.clear();
   for (SceneObject* o : session_.engine().objects()) {
     if (!o->activeInHierarchy()) continue;
-    const std::string_view name = o->name();
-    for (std::string_view rival : kRivalNames)
-      if (name == rival) rivals_.push_back(o->transform().position());
     const std::string_view tag = o->tag();
     if (tag == kUntagged) continue; // scenery: most of the scene
+    const std::string_view name = o->name();
     const Vec3 q = o->transform().position();
     const float ahead = q.z - bikeZ;
     if (ahead < -5.0f || ahead > kLookAhead) continue;
@@ -150,6 +152,8 @@ void Autopilot::look(float bikeZ) {
       break;
     }
   }
+  for (const SceneObject* rival : rivalRiders_)
+    if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
 }
 
 void Autopilot::plan(float bikeX) {
@@ -167,10 +171,10 @@ void Autopilot::attack(float bikeX, float bikeZ) {
   }
   for (const Vec3& q : rivals_) {
     if (std::fabs(q.z - bikeZ) > 1.5f || std::fabs(q.x - bikeX) > 2.2f) continue;
-    // Punch the one on the left, kick the one on the right (the rider's keys).
-    const Key key = q.x < bikeX ? Key::Z : Key::X;
-    session_.queueInput([key](ScriptedInput& in) { in.tapKey(key); });
-    attackCooldown_ = 40;
+    // Punch the one on the left, kick the one on the right, as the player has them bound.
+    const char* action = q.x < bikeX ? game::actions::punch : game::actions::kick;
+    session_.queueInput([action](ScriptedInput& in) { in.tapAction(action); });
+    attackCooldown_ = 2;
     return;
   }
 }

@@ -42,7 +42,8 @@ private:
   void finish();
 
   GameSession& session_;
-  SceneObject* bike_ = nullptr; // the player's bike in the scene of load number sceneLoad_
+  SceneObject* bike_ = nullptr;           // the player's bike in the scene of load number sceneLoad_
+  std::vector<SceneObject*> rivalRiders_; // the rival riders of that scene, on the road or not
   std::uint64_t sceneLoad_ = 0;
   std::vector<Obstacle> threats_; // the obstacles ahead at the last look
   std::vector<Vec3> rivals_;      // this frame's rival riders

@@ -33,6 +33,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
       ->check(CLI::Range(0, kMaxFrames));
   cli.add_option("--seed", options.seed, "gameplay random seed");
   cli.add_option("--profile", options.profile, "profile database path, or :memory: for a throwaway profile");
+  cli.add_option("--settings", options.settings,
+                 "settings file path, or :memory: for the defaults, never written");
   cli.add_option("--screenshot", options.screenshot,
                  "render --frames frames offscreen and write the last as a PNG")
       ->check(folderExists());
@@ -45,6 +47,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   CLI::App* script = cli.add_subcommand("script", "run a scenario script headless (see README)");
   script->fallthrough(); // `script FILE --dump STATE` takes the game's --dump
   script->add_option("FILE", options.script, "the script, or - for standard input")->required();
+  script->add_flag("--render", options.renderScript,
+                   "draw every frame in an offscreen window, so that screenshot FILE works");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

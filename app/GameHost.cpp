@@ -15,6 +15,7 @@ int runGame(const AppOptions& options) {
   ExitSaver exitSaver;
   SessionOptions sessionOptions;
   sessionOptions.profile = claim.path();
+  sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();

@@ -2,11 +2,14 @@
 
 #include "app/Autopilot.h"
 #include "app/scenario/StateDump.h"
+#include "app/settings/SettingsFile.h"
+#include "app/settings/SettingsKeeper.h"
 #include "engine/platform/ExitSaver.h"
 
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
 #include "game/content/GameSounds.h"
+#include "game/core/GameActions.h"
 #include "game/core/ProfileRules.h"
 #include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
@@ -37,6 +40,7 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->services().clock = clock_.get();
   engine_->services().ads = &ads_;
   engine_->services().input = &input_;
+  game::actions::declareGameActions(input_);
   engine_->services().audio = audio_;
   game::registerGameSounds(clips_);
   engine_->services().clips = &clips_;
@@ -47,6 +51,12 @@ GameSession::GameSession(const SessionOptions& options) {
   ui_ = std::make_unique<UiSystem>(*engine_);
   game::registerGameScenes(*engine_);
   autopilot_ = std::make_unique<Autopilot>(*this);
+  const std::string settingsPath = options.settings.empty() ? SettingsFile::defaultPath() : options.settings;
+  settings_ = std::make_unique<SettingsKeeper>(settingsPath, input_, engine_->log(), *clock_);
+  settings_->attachAudio(audio_);
+  settings_->attachUi(ui_.get());
+  settings_->load();
+  engine_->services().settings = settings_.get();
   if (!store_->openReport().empty()) {
     std::fprintf(stderr, "dustriders: %s\n", store_->openReport().c_str());
     engine_->log().warning(store_->openReport());
@@ -56,6 +66,7 @@ GameSession::GameSession(const SessionOptions& options) {
 void GameSession::setAudioOutput(AudioOutput& output) {
   audio_ = &output;
   engine_->services().audio = audio_;
+  settings_->attachAudio(audio_);
 }
 
 void GameSession::attachRenderer(Renderer& renderer) {
@@ -63,6 +74,7 @@ void GameSession::attachRenderer(Renderer& renderer) {
   engine_->services().renderer = &renderer;
   renderSystem_ = std::make_unique<RenderSystem>(*engine_, renderer);
   engine_->addSystem(*renderSystem_);
+  settings_->attachRenderSystem(renderSystem_.get());
 }
 
 void GameSession::beginInputFrame() {
@@ -79,6 +91,7 @@ void GameSession::runLiveFrame() {
 }
 
 void GameSession::runFrame() {
+  if (frameHook_) frameHook_();
   beginInputFrame();
   runLiveFrame();
 }
@@ -86,6 +99,7 @@ void GameSession::runFrame() {
 int GameSession::leave(ExitSaver& saver, const std::string& dumpPath) {
   // A failed dump still saves: the player's progress matters more than the record of it.
   const bool dumped = dumpPath.empty() || writeStateDump(*this, dumpPath);
+  settings_->saveIfChanged();
   const bool saved = saver.finish(*store_);
   if (!saved)
     std::fprintf(stderr, "dustriders: could not save the profile: %s\n", store_->lastError().c_str());
@@ -95,6 +109,8 @@ int GameSession::leave(ExitSaver& saver, const std::string& dumpPath) {
 
 GameSession::~GameSession() {
   // The systems unhook from the engine; then objects go before the services they point at.
+  settings_->attachUi(nullptr);
+  settings_->attachRenderSystem(nullptr);
   if (renderSystem_) engine_->removeSystem(*renderSystem_);
   ui_.reset();
   engine_->removeSystem(*physics_);

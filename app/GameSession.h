@@ -30,9 +30,11 @@ class FixedClock;
 namespace dr::app {
 
 class Autopilot;
+class SettingsKeeper;
 
 struct SessionOptions {
-  std::string profile = ":memory:"; // a path, ":memory:", or "" for the default location
+  std::string profile = ":memory:";  // a path, ":memory:", or "" for the default location
+  std::string settings = ":memory:"; // the settings file: a path, ":memory:", or "" for the default
   std::uint32_t seed = 1;
   bool fixedClock = false; // scripts set "now" themselves
 };
@@ -71,19 +73,25 @@ public:
 
   // The computer player; off until enabled. It drives through the same queued input.
   Autopilot& autopilot() { return *autopilot_; }
+  // The player's settings, read when the session starts and applied to everything it has.
+  SettingsKeeper& settings() { return *settings_; }
 
   void seed(std::uint32_t seed) { engine_->seed(seed); }
 
   // Leaving the game, however it ends: writes the state dump when `dumpPath` is set, then saves
-  // the profile through `saver`. Returns the process exit code: 0, or 128 + N after signal N, when
-  // both went well; 1 (and a line on stderr) when the dump or the profile could not be written.
+  // the profile through `saver` (and settings not written yet). Returns the process exit code: 0,
+  // or 128 + N after signal N, when both went well; 1 (and a line on stderr) when the dump or the
+  // profile could not be written.
   int leave(ExitSaver& saver, const std::string& dumpPath);
 
   // Scripted input is applied at the start of the next frame, after the last frame's edges are
   // cleared, so a tap is seen in exactly one frame.
   void queueInput(std::function<void(ScriptedInput&)> action) { pendingInput_.push_back(std::move(action)); }
-  // One headless frame: the autopilot's and the script's input, the engine, then the sound clock.
+  // One headless frame: the frame hook, the autopilot's and the script's input, the engine, then the
+  // sound clock.
   void runFrame();
+  // Runs at the start of every runFrame() (a window keeping the picture's size).
+  void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
   void runFrames(int count) {
     for (int i = 0; i < count; ++i) runFrame();
   }
@@ -100,6 +108,7 @@ private:
   Input input_;
   ScriptedInput scripted_{input_};
   std::vector<std::function<void(ScriptedInput&)>> pendingInput_;
+  std::function<void()> frameHook_;
   ClipLibrary clips_;
   RecordingAudioOutput recordedAudio_;
   AudioOutput* audio_ = &recordedAudio_;
@@ -110,6 +119,7 @@ private:
   RenderAssets assets_;
   std::unique_ptr<RenderSystem> renderSystem_;
   std::unique_ptr<Autopilot> autopilot_;
+  std::unique_ptr<SettingsKeeper> settings_;
 };
 
 } // namespace dr::app

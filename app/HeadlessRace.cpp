@@ -92,6 +92,7 @@ int runHeadlessRace(const AppOptions& options) {
   ExitSaver exitSaver;
   SessionOptions sessionOptions;
   sessionOptions.profile = claim.path();
+  sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();

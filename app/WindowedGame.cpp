@@ -5,7 +5,10 @@
 #include "app/ProfileClaim.h"
 #include "app/ScreenshotPath.h"
 #include "app/VirtualPad.h"
+#include "app/WindowDisplay.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/StateDump.h"
+#include "app/settings/SettingsKeeper.h"
 #include "engine/backends/GlRenderer.h"
 #include "engine/backends/GlWindow.h"
 #include "engine/backends/SdlAudioOutput.h"
@@ -80,6 +83,99 @@ void feedUi(UiSystem& ui, const SDL_Event& e, int windowHeight) {
   }
 }
 
+// The window around one session: the GL renderer, the UI drawn with ImGui, the display settings.
+class GameWindow {
+public:
+  static std::unique_ptr<GameWindow> open(bool hidden, std::string& error) {
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    GlWindow::Settings settings;
+    settings.hidden = hidden;
+    w->window_ = GlWindow::create(settings, error);
+    if (!w->window_) {
+      error = "cannot open a window: " + error;
+      return nullptr;
+    }
+    w->renderer_ = GlRenderer::create(error);
+    if (!w->renderer_) {
+      error = "cannot start OpenGL 3.3: " + error;
+      return nullptr;
+    }
+    w->display_ = std::make_unique<WindowDisplay>(w->window_->window(), *w->renderer_, w->pacer_);
+    return w;
+  }
+
+  // Goes after the session it drew (whose settings point at the display here).
+  ~GameWindow() {
+    if (!drawer_) return;
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+  }
+
+  // Call before the session builds its first scene.
+  void attach(GameSession& session) {
+    session_ = &session;
+    session.attachRenderer(*renderer_);
+    session.settings().attachDisplay(display_.get());
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui_ImplSDL2_InitForOpenGL(window_->window(), window_->context());
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    drawer_ = std::make_unique<UiDrawer>(session.ui());
+    drawer_->setFonts(UiFontLoader::addTo(*ImGui::GetIO().Fonts));
+    GlRenderer* gl = renderer_.get();
+    drawer_->setTextureResolver([gl](std::uint64_t handle) {
+      return reinterpret_cast<ImTextureID>(
+          static_cast<std::uintptr_t>(gl->nativeTexture(TextureId{static_cast<std::uint32_t>(handle)})));
+    });
+    syncSize();
+  }
+
+  // The session's UI, input and picture follow the window's size.
+  void syncSize() {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_->window(), &w, &h);
+    window_->drawableSize(dw, dh);
+    session_->ui().setWindowSize({float(w), float(h)});
+    session_->renderSystem()->setScreenSize(dw, dh);
+    width_ = w;
+    height_ = h;
+  }
+
+  // Draws the UI of the frame just run over its picture.
+  void drawUi() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    drawer_->drawToBackground();
+    if (!notice_.empty()) drawProfileNotice(notice_);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  }
+
+  // A line kept over the top of every frame ("" for none).
+  void setNotice(const std::string& text) { notice_ = text; }
+
+  GlWindow& window() { return *window_; }
+  GlRenderer& renderer() { return *renderer_; }
+  FramePacer& pacer() { return pacer_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+private:
+  GameWindow() = default;
+
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<GlRenderer> renderer_;
+  FramePacer pacer_;
+  std::unique_ptr<WindowDisplay> display_;
+  std::unique_ptr<UiDrawer> drawer_;
+  GameSession* session_ = nullptr;
+  std::string notice_;
+  int width_ = 1280, height_ = 720;
+};
+
 } // namespace
 
 int runWindowed(const AppOptions& options) {
@@ -102,16 +198,9 @@ int runWindowed(const AppOptions& options) {
   }
 
   std::string error;
-  GlWindow::Settings settings;
-  settings.hidden = screenshotMode;
-  auto window = GlWindow::create(settings, error);
-  if (!window) {
-    std::fprintf(stderr, "dustriders: cannot open a window: %s\n", error.c_str());
-    return 1;
-  }
-  auto renderer = GlRenderer::create(error);
-  if (!renderer) {
-    std::fprintf(stderr, "dustriders: cannot start OpenGL 3.3: %s\n", error.c_str());
+  auto gameWindow = GameWindow::open(screenshotMode, error);
+  if (!gameWindow) {
+    std::fprintf(stderr, "dustriders: %s\n", error.c_str());
     return 1;
   }
 
@@ -122,34 +211,23 @@ int runWindowed(const AppOptions& options) {
   std::unique_ptr<SdlAudioOutput> audio;
   SessionOptions sessionOptions;
   sessionOptions.profile = claim.path();
+  sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
   GameSession session(sessionOptions);
-  session.attachRenderer(*renderer);
+  GameWindow& gw = *gameWindow;
+  gw.attach(session);
 
   if (!screenshotMode) {
     audio = std::make_unique<SdlAudioOutput>(&audioLog);
     session.setAudioOutput(*audio);
   }
-  SdlInputSource input(session.input(), settings.width, settings.height);
+  SdlInputSource input(session.input(), gw.width(), gw.height());
   // Gamepads come as SDL game controllers; a scripted one stands in for a real one in tests.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     std::fprintf(stderr, "dustriders: no gamepads: %s\n", SDL_GetError());
   std::unique_ptr<VirtualPad> pad;
   if (const char* script = std::getenv("DUSTRIDERS_PAD_SCRIPT"); script && *script)
     pad = VirtualPad::fromScript(script);
-
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  ImGui::GetIO().IniFilename = nullptr;
-  ImGui_ImplSDL2_InitForOpenGL(window->window(), window->context());
-  ImGui_ImplOpenGL3_Init("#version 330 core");
-  UiDrawer drawer(session.ui());
-  drawer.setFonts(UiFontLoader::addTo(*ImGui::GetIO().Fonts));
-  GlRenderer* gl = renderer.get();
-  drawer.setTextureResolver([gl](std::uint64_t handle) {
-    return reinterpret_cast<ImTextureID>(
-        static_cast<std::uintptr_t>(gl->nativeTexture(TextureId{static_cast<std::uint32_t>(handle)})));
-  });
 
   session.autopilot().enabled = options.autopilot;
   // The command line's level is for this run only: the profile keeps the player's own choice.
@@ -158,6 +236,7 @@ int runWindowed(const AppOptions& options) {
   const std::string profileNotice = store.path() != ":memory:" && !store.isPersistent()
                                         ? "Progress is not being saved. " + store.openReport()
                                         : std::string();
+  gw.setNotice(profileNotice);
   game::shared::bikeSelection::bikeCount = options.bike;
   // The game opens on its splash, then the main menu; a race asked for (a level, the autopilot)
   // starts at once.
@@ -174,26 +253,24 @@ int runWindowed(const AppOptions& options) {
   }
 
   const int frameLimit = options.frames >= 0 ? options.frames : (screenshotMode ? 60 : -1);
-  bool fullscreen = false, running = true, paused = false, wantShot = false;
-  const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
-  Uint64 nextFrame = SDL_GetPerformanceCounter();
+  bool running = true, paused = false, wantShot = false;
+  SettingsKeeper& settings = session.settings();
   int exitCode = 0;
   for (int frame = 0; running && (frameLimit < 0 || frame < frameLimit); ++frame) {
-    int w = 0, h = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window->window(), &w, &h);
-    window->drawableSize(dw, dh);
+    gw.syncSize();
     session.beginInputFrame();
     if (pad) pad->update(frame);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       ImGui_ImplSDL2_ProcessEvent(&e);
       input.handle(e);
-      feedUi(session.ui(), e, h);
+      feedUi(session.ui(), e, gw.height());
       if (e.type == SDL_QUIT) running = false;
       if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         if (e.key.keysym.sym == SDLK_F11) {
-          fullscreen = !fullscreen;
-          SDL_SetWindowFullscreen(window->window(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+          UserSettings next = settings.settings();
+          next.fullscreen = !next.fullscreen;
+          settings.change(next);
         }
         if (e.key.keysym.sym == SDLK_F12) wantShot = true;
       }
@@ -203,45 +280,50 @@ int runWindowed(const AppOptions& options) {
         const bool back = ev == SDL_WINDOWEVENT_FOCUS_GAINED || ev == SDL_WINDOWEVENT_RESTORED;
         if (away && !paused) session.engine().sendAppPause(paused = true);
         if (back && paused) session.engine().sendAppPause(paused = false);
+        if (ev == SDL_WINDOWEVENT_RESIZED) settings.rememberWindowSize(e.window.data1, e.window.data2);
       }
     }
     if (exitSaver.exitRequested() || session.engine().quitRequested()) running = false;
-    input.setWindowSize(w, h);
-    session.ui().setWindowSize({float(w), float(h)});
-    session.renderSystem()->setScreenSize(dw, dh);
+    gw.syncSize();
+    input.setWindowSize(gw.width(), gw.height());
 
     session.runLiveFrame();
-
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
-    drawer.drawToBackground();
-    if (!profileNotice.empty()) drawProfileNotice(profileNotice);
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-
     const bool last = frameLimit >= 0 && frame + 1 == frameLimit;
-    if (wantShot) writeScreenshot(*renderer, screenshotPath());
-    if (screenshotMode && last && !writeScreenshot(*renderer, options.screenshot)) exitCode = 1;
-    wantShot = false;
-    window->present();
-
-    if (!screenshotMode) {
-      // Vsync usually paces us; this keeps 60 frames per second without it.
-      nextFrame += ticksPerFrame;
-      const Uint64 now = SDL_GetPerformanceCounter();
-      if (now < nextFrame)
-        SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000 / SDL_GetPerformanceFrequency()));
-      else
-        nextFrame = now;
+    if (gw.pacer().shows(frame) || last || wantShot) {
+      gw.drawUi();
+      if (wantShot) writeScreenshot(gw.renderer(), screenshotPath());
+      if (screenshotMode && last && !writeScreenshot(gw.renderer(), options.screenshot)) exitCode = 1;
+      wantShot = false;
+      gw.window().present();
     }
+    if (!screenshotMode) gw.pacer().pace(frame);
   }
-
-  ImGui_ImplOpenGL3_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
-  ImGui::DestroyContext();
   const int leftWith = session.leave(exitSaver, options.dump);
   return leftWith != 0 ? leftWith : exitCode;
+}
+
+ScenarioResult runRenderedScript(const std::string& scriptText, const std::string& name, std::ostream& out,
+                                 const std::string& dumpPath) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  auto gameWindow = GameWindow::open(true, error);
+  if (!gameWindow) return {1, "dustriders: " + error};
+  ScenarioHooks hooks;
+  hooks.sessionMade = [&gameWindow](GameSession& session) {
+    gameWindow->attach(session);
+    session.setFrameHook([&gameWindow] { gameWindow->syncSize(); });
+  };
+  hooks.screenshot = [&gameWindow](const std::string& path, std::string& why) {
+    gameWindow->drawUi();
+    gameWindow->window().present();
+    Image image;
+    if (!gameWindow->renderer().readPixels(image)) {
+      why = "the renderer has no pixels";
+      return false;
+    }
+    return PngWriter::write(path, image, why);
+  };
+  return runScenario(scriptText, name, out, dumpPath, hooks);
 }
 
 } // namespace dr::app

@@ -13,7 +13,7 @@
 
 namespace {
 
-int runScript(const std::string& file, const std::string& dumpPath) {
+int runScript(const std::string& file, bool render, const std::string& dumpPath) {
   std::stringstream text;
   if (file == "-") {
     text << std::cin.rdbuf();
@@ -34,7 +34,9 @@ int runScript(const std::string& file, const std::string& dumpPath) {
       return 2;
     }
   }
-  const dr::app::ScenarioResult result = dr::app::runScenario(text.str(), file, std::cout, dumpPath);
+  const dr::app::ScenarioResult result =
+      render ? dr::app::runRenderedScript(text.str(), file, std::cout, dumpPath)
+             : dr::app::runScenario(text.str(), file, std::cout, dumpPath);
   if (result.exitCode != 0) std::cerr << result.message << "\n";
   return result.exitCode;
 }
@@ -44,7 +46,7 @@ int runScript(const std::string& file, const std::string& dumpPath) {
 int main(int argc, char** argv) {
   dr::app::AppOptions options;
   if (auto exitCode = dr::app::parseCommandLine(argc, argv, options)) return *exitCode;
-  if (!options.script.empty()) return runScript(options.script, options.dump);
+  if (!options.script.empty()) return runScript(options.script, options.renderScript, options.dump);
   if (options.headless)
     return options.scene.empty() ? dr::app::runHeadlessRace(options) : dr::app::runGame(options);
   return dr::app::runWindowed(options);

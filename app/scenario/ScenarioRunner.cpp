@@ -41,14 +41,16 @@ std::optional<ScriptError> checkAgainstTheGame(const ParsedScript& script, GameS
       return ScriptError{c.line, "no scene named \"" + shortened(c.args[0]) + "\""};
     if (c.name == "dump" && !c.args.empty() && !folderExists(c.args[0]))
       return ScriptError{c.line, "dump: the folder of \"" + shortened(c.args[0]) + "\" does not exist"};
+    if (c.name == "screenshot" && !folderExists(c.args[0]))
+      return ScriptError{c.line, "screenshot: the folder of \"" + shortened(c.args[0]) + "\" does not exist"};
   }
   return std::nullopt;
 }
 
 class Runner {
 public:
-  Runner(GameSession& session, const ExitSaver& saver, std::ostream& out)
-      : session_(session), saver_(saver), out_(out) {}
+  Runner(GameSession& session, const ExitSaver& saver, std::ostream& out, const ScenarioHooks& hooks)
+      : session_(session), saver_(saver), out_(out), hooks_(hooks) {}
 
   // Throws Failure, or Interrupted when a signal asked to stop.
   void run(const ScriptCommand& c) {
@@ -57,7 +59,8 @@ public:
     Engine& engine = session_.engine();
     SettingsStore& store = session_.store();
     // The arguments were checked when the script was read: the conversions below cannot fail.
-    if (c.name == "profile" || c.name == "on-failure") return; // applied before anything ran
+    if (c.name == "profile" || c.name == "settings" || c.name == "on-failure")
+      return; // applied before anything ran
     if (c.name == "seed") return session_.seed(static_cast<std::uint32_t>(std::stod(a[0])));
     if (c.name == "store-int") return store.setInt(a[0], static_cast<std::int32_t>(std::stod(a[1])));
     if (c.name == "store-float") return store.setFloat(a[0], std::stof(a[1]));
@@ -75,6 +78,7 @@ public:
     if (c.name == "frames") return frames(static_cast<int>(std::stod(a[0])));
     if (c.name == "wait") return frames(framesFor(std::stod(a[0])));
     if (c.name == "key" || c.name == "key-down" || c.name == "key-up") return key(c.name, a[0]);
+    if (c.name == "pad" || c.name == "pad-down" || c.name == "pad-up") return pad(c.name, a[0]);
     if (c.name == "tilt") {
       const float x = std::stof(a[0]);
       return session_.queueInput([x](ScriptedInput& in) { in.setTilt(x); });
@@ -100,6 +104,13 @@ public:
       pilot.atTheEnd = a[0] == "next"      ? Autopilot::AtTheEnd::Next
                        : a[0] == "restart" ? Autopilot::AtTheEnd::Restart
                                            : Autopilot::AtTheEnd::Stop;
+      return;
+    }
+    if (c.name == "screenshot") {
+      if (!hooks_.screenshot) throw Failure{"screenshot needs a picture: run the script with --render"};
+      std::string error;
+      if (!hooks_.screenshot(a[0], error)) throw Failure{"screenshot failed: " + error};
+      out_ << "screenshot " << a[0] << "\n";
       return;
     }
     if (c.name == "set") return set(a[0], a[1]);
@@ -183,6 +194,16 @@ private:
       session_.queueInput([k](ScriptedInput& in) { in.keyUp(k); });
   }
 
+  void pad(const std::string& command, const std::string& name) {
+    const PadButton b = *padButtonFromName(name); // the parser checked the name
+    if (command == "pad")
+      session_.queueInput([b](ScriptedInput& in) { in.tapPadButton(b); });
+    else if (command == "pad-down")
+      session_.queueInput([b](ScriptedInput& in) { in.padButtonDown(b); });
+    else
+      session_.queueInput([b](ScriptedInput& in) { in.padButtonUp(b); });
+  }
+
   static Key parseKeyName(const std::string& name) {
     try {
       return ScriptedInput::parseKey(name);
@@ -224,6 +245,7 @@ private:
   GameSession& session_;
   const ExitSaver& saver_;
   std::ostream& out_;
+  const ScenarioHooks& hooks_;
 };
 
 std::string where(const std::string& name, const ScriptCommand& c) {
@@ -233,7 +255,7 @@ std::string where(const std::string& name, const ScriptCommand& c) {
 } // namespace
 
 ScenarioResult runScenario(const std::string& scriptText, const std::string& name, std::ostream& out,
-                           const std::string& dumpPath) {
+                           const std::string& dumpPath, const ScenarioHooks& hooks) {
   ParsedScript script = parseScript(scriptText);
   if (script.error)
     return {2, name + ":" + std::to_string(script.error->line) + ": " + script.error->message};
@@ -245,13 +267,16 @@ ScenarioResult runScenario(const std::string& scriptText, const std::string& nam
   if (claim.refused())
     return {2, name + ":" + std::to_string(script.commands.front().line) + ": " + claim.refusal()};
   options.profile = claim.path();
+  for (const ScriptCommand& c : script.commands)
+    if (c.name == "settings") options.settings = c.args[0];
   ExitSaver saver;
   GameSession session(options);
   if (auto error = checkAgainstTheGame(script, session))
     return {2, name + ":" + std::to_string(error->line) + ": " + error->message};
+  if (hooks.sessionMade) hooks.sessionMade(session);
 
   // However it ends, a script leaves as the game does: dump, then save (see leave()).
-  Runner runner(session, saver, out);
+  Runner runner(session, saver, out, hooks);
   ScenarioResult result;
   const ScriptCommand* stoppedAt = nullptr;
   for (const ScriptCommand& c : script.commands) {

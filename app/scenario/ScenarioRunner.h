@@ -10,6 +10,7 @@
 
 #include "app/scenario/ScriptParser.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -20,8 +21,17 @@ struct ScenarioResult {
   std::string message; // what failed, naming the line and the command
 };
 
+class GameSession;
+
+// What a run with a picture adds: the session is shown to a window before the first command, and
+// `screenshot FILE` writes the last frame (without this hook it fails, saying why).
+struct ScenarioHooks {
+  std::function<void(GameSession&)> sessionMade;
+  std::function<bool(const std::string& path, std::string& error)> screenshot;
+};
+
 // `name` is used in messages ("race.txt:12: ..."). Output of print and dump goes to `out`.
 ScenarioResult runScenario(const std::string& scriptText, const std::string& name, std::ostream& out,
-                           const std::string& dumpPath = "");
+                           const std::string& dumpPath = "", const ScenarioHooks& hooks = {});
 
 } // namespace dr::app

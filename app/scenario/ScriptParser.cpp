@@ -4,8 +4,10 @@
 #include "app/scenario/Expression.h"
 #include "app/scenario/PathForm.h"
 #include "engine/input/Key.h"
+#include "engine/input/PadButton.h"
 #include "engine/platform/FixedClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -130,6 +132,8 @@ const std::map<std::string, Signature>& signatures() {
       {"key-up", {"k"}},        {"touch", {"ffw"}},   {"app-pause", {""}},   {"app-resume", {""}},
       {"now", {"w"}},           {"autopilot", {"w"}}, {"set", {"ww"}},       {"call", {"w?w"}},
       {"teleport", {"wppp"}},   {"print", {"w"}},     {"dump", {"?w"}},      {"on-failure", {"w"}},
+      {"settings", {"w"}},      {"pad", {"w"}},       {"pad-down", {"w"}},   {"pad-up", {"w"}},
+      {"screenshot", {"w"}},
   };
   return table;
 }
@@ -161,7 +165,8 @@ std::optional<std::string> checkPath(const std::string& path) {
   return quoted(path) + ": " + error;
 }
 
-std::optional<std::string> checkCommand(const ScriptCommand& c, bool first) {
+// `first`: nothing came before; `setup`: only profile and on-failure came before.
+std::optional<std::string> checkCommand(const ScriptCommand& c, bool first, bool setup) {
   if (c.name == "expect" || c.name == "until") {
     std::string error;
     auto e = parseExpression(c.args, c.quoted, error);
@@ -178,6 +183,9 @@ std::optional<std::string> checkCommand(const ScriptCommand& c, bool first) {
   if (it == signatures().end()) return "unknown command " + quoted(c.name);
   if (auto e = checkShape(it->second.shape, c.args)) return c.name + " " + *e;
   if (c.name == "profile" && !first) return "profile must be the first command";
+  if (c.name == "settings" && !setup) return "settings must come before every command but profile";
+  if ((c.name == "pad" || c.name == "pad-down" || c.name == "pad-up") && !padButtonFromName(c.args[0]))
+    return "\"" + c.args[0] + "\" is not a controller button";
   if (c.name == "autopilot" && c.args[0] != "on" && c.args[0] != "off" && c.args[0] != "next" &&
       c.args[0] != "restart")
     return "autopilot takes on, off, next or restart";
@@ -239,7 +247,10 @@ ParsedScript parseScript(const std::string& text) {
       c.args.push_back((*words)[i].text);
       c.quoted.push_back((*words)[i].quoted);
     }
-    if (auto e = checkCommand(c, out.commands.empty())) {
+    const bool setup = std::all_of(out.commands.begin(), out.commands.end(), [](const ScriptCommand& s) {
+      return s.name == "profile" || s.name == "on-failure";
+    });
+    if (auto e = checkCommand(c, out.commands.empty(), setup)) {
       out.error = ScriptError{number, *e};
       return out;
     }

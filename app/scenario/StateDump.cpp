@@ -1,10 +1,12 @@
 #include "app/scenario/StateDump.h"
 
 #include "app/scenario/StatePaths.h"
+#include "app/settings/AppliedSettings.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPanel.h"
+#include "game/core/RacePorts.h"
 
 #include <cstdio>
 #include <fstream>
@@ -94,6 +96,27 @@ nlohmann::json dumpState(GameSession& session) {
     objects.push_back(obj);
   }
 
+  // The rivals on the road, one line each, for whoever follows a race without reading components.
+  nlohmann::json rivals = nlohmann::json::array();
+  for (SceneObject* o : engine.objects()) {
+    const auto* racer = o->activeInHierarchy() ? o->get<game::RivalRacer>() : nullptr;
+    if (!racer) continue;
+    const game::RivalStatus s = racer->status();
+    const auto* crash = o->get<game::RivalCrash>();
+    rivals.push_back({{"name", o->name()},
+                      {"member", s.member},
+                      {"position", vec(o->transform().position())},
+                      {"speed", s.speed},
+                      {"motorTorque", s.motorTorque},
+                      {"xPosition", s.xPosition},
+                      {"FollowPlayer", s.FollowPlayer},
+                      {"itselfCrashed", s.itselfCrashed},
+                      {"damage", crash ? crash->damage() : 0},
+                      {"bikeCostume", s.bikeCostume},
+                      {"bikerCostume", s.bikerCostume}});
+  }
+  if (!rivals.empty()) j["rivals"] = rivals;
+
   nlohmann::json& ui = j["ui"] = nlohmann::json::array();
   for (const UiLayoutEntry& e : session.ui().layout().entries()) {
     nlohmann::json element{{"name", e.object->name()}, {"path", e.object->path()}};
@@ -102,6 +125,7 @@ nlohmann::json dumpState(GameSession& session) {
     ui.push_back(element);
   }
 
+  j["settings"] = appliedSettings(session);
   // The scene's panels and buttons, hidden ones too: what a player could see and press now.
   nlohmann::json& panels = j["panels"] = nlohmann::json::array();
   nlohmann::json& buttons = j["buttons"] = nlohmann::json::array();

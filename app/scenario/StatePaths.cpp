@@ -1,5 +1,6 @@
 #include "app/scenario/StatePaths.h"
 
+#include "app/settings/AppliedSettings.h"
 #include "engine/ui/GuiPainter.h"
 
 namespace dr::app {
@@ -91,6 +92,34 @@ ResolvedPath uiValue(GameSession& session, const std::string& path) {
       out.value = FieldValue{*t};
   } else {
     out.error = "ui paths end in .visible, .text, .fill or .value";
+  }
+  return out;
+}
+
+// settings.NAME, settings.keys.ACTION, settings.gamepad.ACTION (names joined by commas).
+ResolvedPath settingsValue(GameSession& session, const std::string& name) {
+  ResolvedPath out;
+  const nlohmann::json all = appliedSettings(session);
+  const std::size_t dot = name.find('.');
+  const nlohmann::json* v = nullptr;
+  if (dot == std::string::npos) {
+    if (all.contains(name)) v = &all[name];
+  } else if (all.contains(name.substr(0, dot)) && all[name.substr(0, dot)].is_object()) {
+    const nlohmann::json& table = all[name.substr(0, dot)];
+    if (table.contains(name.substr(dot + 1))) v = &table[name.substr(dot + 1)];
+  }
+  if (!v || v->is_object()) {
+    out.error = "no setting \"" + name + "\"";
+  } else if (v->is_array()) {
+    std::string joined;
+    for (const nlohmann::json& n : *v) joined += (joined.empty() ? "" : ",") + n.get<std::string>();
+    out.value = FieldValue{joined};
+  } else if (v->is_boolean()) {
+    out.value = FieldValue{v->get<bool>()};
+  } else if (v->is_string()) {
+    out.value = FieldValue{v->get<std::string>()};
+  } else {
+    out.value = FieldValue{v->get<double>()};
   }
   return out;
 }
@@ -232,6 +261,7 @@ ResolvedPath resolvePath(GameSession& session, const std::string& path) {
   }
   if (path.rfind("ui.", 0) == 0) return uiValue(session, path);
   if (path.rfind("screen.", 0) == 0) return tintValue(session, path);
+  if (path.rfind("settings.", 0) == 0) return settingsValue(session, path.substr(9));
   if (path == "audio.listenerVolume") {
     const AudioOutput* audio = engine.services().audio;
     out.value = FieldValue{audio ? audio->listenerVolume() : 0.0f};

@@ -8,6 +8,8 @@
 //   ui.NAME.visible  ui.NAME.text  ui.NAME.fill  ui.NAME.value   a UI element by object name
 //   audio.played.CLIP       how many times a clip started
 //   ads.requests.NAME       how many times the game asked for that ad service request
+//   settings.NAME           a setting as applied (see app/settings/AppliedSettings.h); lists of
+//                           keys and buttons (settings.keys.punch) read as names joined by commas
 //   audio.listenerVolume    the listener's global volume, 0..1
 //   screen.tint             the colour over the whole screen in the last frame ("r g b a"), or
 //                           absent; screen.tint.r .g .b .a one channel, 0..1

@@ -13,6 +13,7 @@ void ClipPlayer::addClip(std::shared_ptr<const AnimationClip> clip) {
   s.wrap = clip->wrap;
   s.clip = std::move(clip);
   const std::string name = s.clip->name;
+  trackTargets_.clear(); // a replaced clip's tracks are gone
   states_[name] = std::move(s);
 }
 
@@ -132,10 +133,16 @@ void ClipPlayer::pose() {
                    [](const ClipState* a, const ClipState* b) { return a->layer < b->layer; });
   for (const ClipState* s : playing) {
     for (const AnimationTrack& track : s->clip->tracks) {
-      Transform* t = target(track.path);
-      if (!t) continue;
-      rest_.try_emplace({track.path, track.channel}, RestValue{t, track.channel, read(*t, track.channel)});
-      write(*t, track.channel, track.sample(s->time));
+      // The first pose of a track finds its target and keeps the channel's rest value; later
+      // frames pose it without looking anything up by name.
+      auto it = trackTargets_.find(&track);
+      if (it == trackTargets_.end()) {
+        Transform* t = target(track.path);
+        if (!t) continue; // not there (yet): looked for again next time
+        rest_.try_emplace({track.path, track.channel}, RestValue{t, track.channel, read(*t, track.channel)});
+        it = trackTargets_.emplace(&track, t).first;
+      }
+      write(*it->second, track.channel, track.sample(s->time));
     }
   }
   // A finished one-shot has posed its last frame; from now on it is at rest.

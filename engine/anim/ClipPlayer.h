@@ -69,6 +69,8 @@ private:
 
   std::map<std::string, ClipState> states_;
   std::map<std::pair<std::string, Channel>, RestValue> rest_;
+  // Each track's target, found by its path the first time the track poses.
+  std::map<const AnimationTrack*, Transform*> trackTargets_;
 };
 
 } // namespace dr

@@ -2,7 +2,8 @@
 // Where sound goes: the backend behind every AudioSource. One output per application,
 // owned by the engine; it must outlive every source that talks to it.
 //
-// The listener lives here too: a global volume (0..1) over everything, and pause-all.
+// The listener lives here too: a global volume (0..1) over everything, and pause-all; and the
+// volumes of the effects and the music under it.
 //
 // The game loop calls advance(frameSeconds) once per frame. Backends without a sound card
 // (silent, recording, or a device output whose device did not open) move their voices on by
@@ -30,6 +31,9 @@ public:
 
   virtual void setListenerVolume(float volume) = 0;
   virtual float listenerVolume() const = 0;
+  // The player's volume sliders, 0..1 each, under the listener volume.
+  virtual void setGroupVolume(SoundGroup group, float volume) = 0;
+  virtual float groupVolume(SoundGroup group) const = 0;
   virtual void setAllPaused(bool paused) = 0;
   virtual bool allPaused() const = 0;
 

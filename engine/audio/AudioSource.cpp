@@ -15,8 +15,9 @@ AudioSource::~AudioSource() { releaseAll(); }
 
 AudioSource::AudioSource(AudioSource&& other) noexcept
     : output_(other.output_), clip_(std::move(other.clip_)), volume_(other.volume_), pitch_(other.pitch_),
-      loop_(other.loop_), enabled_(other.enabled_), playOnActivation_(other.playOnActivation_),
-      paused_(other.paused_), main_(other.main_), oneShots_(std::move(other.oneShots_)) {
+      loop_(other.loop_), group_(other.group_), enabled_(other.enabled_),
+      playOnActivation_(other.playOnActivation_), paused_(other.paused_), main_(other.main_),
+      oneShots_(std::move(other.oneShots_)) {
   other.main_ = kNoVoice;
   other.oneShots_.clear();
 }
@@ -29,6 +30,7 @@ AudioSource& AudioSource::operator=(AudioSource&& other) noexcept {
   volume_ = other.volume_;
   pitch_ = other.pitch_;
   loop_ = other.loop_;
+  group_ = other.group_;
   enabled_ = other.enabled_;
   playOnActivation_ = other.playOnActivation_;
   paused_ = other.paused_;
@@ -77,7 +79,7 @@ void AudioSource::play() {
   // Restarting also continues any one-shots held by an earlier pause().
   for (const OneShot& s : oneShots_) output_->setVoicePaused(s.id, false);
   if (!clip_) return;
-  main_ = output_->startVoice(VoiceStart{clip_, volume_, pitch_, loop_, false, false});
+  main_ = output_->startVoice(VoiceStart{clip_, volume_, pitch_, loop_, false, false, group_});
 }
 
 void AudioSource::pause() {
@@ -103,7 +105,8 @@ void AudioSource::playOneShot(const ClipRef& clip, float volumeScale) {
   if (!output_ || !enabled_ || !clip) return;
   pruneOneShots();
   const float scale = clampVolume(volumeScale);
-  const VoiceId id = output_->startVoice(VoiceStart{clip, volume_ * scale, pitch_, false, true, paused_});
+  const VoiceId id =
+      output_->startVoice(VoiceStart{clip, volume_ * scale, pitch_, false, true, paused_, group_});
   if (id != kNoVoice) oneShots_.push_back(OneShot{id, scale});
 }
 

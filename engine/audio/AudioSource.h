@@ -43,6 +43,9 @@ public:
   float pitch() const { return pitch_; }
   void setLoop(bool loop);
   bool loop() const { return loop_; }
+  // Takes effect at the next play() or one-shot.
+  void setGroup(SoundGroup group) { group_ = group; }
+  SoundGroup group() const { return group_; }
   void setEnabled(bool enabled);
   bool enabled() const { return enabled_; }
   void setPlayOnActivation(bool on) { playOnActivation_ = on; }
@@ -76,6 +79,7 @@ private:
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
   bool loop_ = false;
+  SoundGroup group_ = SoundGroup::Effects;
   bool enabled_ = true;
   bool playOnActivation_ = false;
   bool paused_ = false;

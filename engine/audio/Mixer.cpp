@@ -20,8 +20,8 @@ VoiceId Mixer::start(const VoiceStart& start) {
     if (oldest == voices_.end()) return kNoVoice;
     voices_.erase(oldest);
   }
-  Voice v{nextId_++,  start.clip,  0.0, sanitiseVolume(start.volume), sanitisePitch(start.pitch),
-          start.loop, start.paused};
+  Voice v{nextId_++,  start.clip,   0.0,        sanitiseVolume(start.volume), sanitisePitch(start.pitch),
+          start.loop, start.paused, start.group};
   voices_.push_back(std::move(v));
   return voices_.back().id;
 }
@@ -74,6 +74,10 @@ double Mixer::positionSeconds(VoiceId id) const {
 
 void Mixer::setMasterVolume(float volume) { masterVolume_ = sanitiseVolume(volume); }
 
+void Mixer::setGroupVolume(SoundGroup group, float volume) {
+  groupVolumes_[static_cast<std::size_t>(group)] = sanitiseVolume(volume);
+}
+
 float Mixer::softClip(float x) {
   if (!std::isfinite(x)) return 0.0f;
   const float ax = std::fabs(x);
@@ -104,7 +108,7 @@ void Mixer::mix(float* out, int frames) {
     const std::size_t n = v.clip->frameCount();
     const double end = static_cast<double>(n);
     const double step = v.pitch;
-    const float gain = v.volume;
+    const float gain = v.volume * groupVolume(v.group);
     double pos = v.position;
     for (std::size_t f = 0; f < count; ++f) {
       if (pos >= end) {

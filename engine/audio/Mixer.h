@@ -1,7 +1,7 @@
 #pragma once
 // Our software mixer: a set of voices, each playing one clip at a volume and a pitch
-// (resampled with linear interpolation), optionally looping, optionally paused, under a
-// master volume and a pause-all switch.
+// (resampled with linear interpolation), optionally looping, optionally paused, under its
+// group's volume (effects or music), a master volume and a pause-all switch.
 //
 // Output format: interleaved stereo float32 at kAudioSampleRate (left, right, left, ...),
 // each mono voice heard equally on both channels. The sum passes a soft clipper that is
@@ -46,6 +46,9 @@ public:
   // Master (listener) volume 0..1, applied to the sum before clipping.
   void setMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
+  // Volume 0..1 of every voice of the group, now and later.
+  void setGroupVolume(SoundGroup group, float volume);
+  float groupVolume(SoundGroup group) const { return groupVolumes_[static_cast<std::size_t>(group)]; }
   // While everything is paused the output is silence and no voice advances.
   void setAllPaused(bool paused) { allPaused_ = paused; }
   bool allPaused() const { return allPaused_; }
@@ -66,6 +69,7 @@ private:
     float pitch;
     bool loop;
     bool paused;
+    SoundGroup group;
   };
 
   Voice* find(VoiceId id);
@@ -76,6 +80,7 @@ private:
   std::vector<Voice> voices_;
   VoiceId nextId_ = 1;
   float masterVolume_ = 1.0f;
+  float groupVolumes_[kSoundGroupCount] = {1.0f, 1.0f};
   bool allPaused_ = false;
   std::vector<float> scratch_;
 };

@@ -56,6 +56,16 @@ float MixingAudioOutput::listenerVolume() const {
   return mixer_.masterVolume();
 }
 
+void MixingAudioOutput::setGroupVolume(SoundGroup group, float volume) {
+  const Guard guard(*this);
+  mixer_.setGroupVolume(group, volume);
+}
+
+float MixingAudioOutput::groupVolume(SoundGroup group) const {
+  const Guard guard(*this);
+  return mixer_.groupVolume(group);
+}
+
 void MixingAudioOutput::setAllPaused(bool paused) {
   const Guard guard(*this);
   mixer_.setAllPaused(paused);

@@ -21,6 +21,8 @@ public:
 
   void setListenerVolume(float volume) override;
   float listenerVolume() const override;
+  void setGroupVolume(SoundGroup group, float volume) override;
+  float groupVolume(SoundGroup group) const override;
   void setAllPaused(bool paused) override;
   bool allPaused() const override;
 

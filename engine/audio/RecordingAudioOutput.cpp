@@ -6,7 +6,7 @@ namespace dr {
 
 void RecordingAudioOutput::onVoiceStarted(const VoiceStart& start, VoiceId id) {
   starts_.push_back(RecordedStart{start.clip ? start.clip->name() : std::string(), start.volume, start.pitch,
-                                  start.oneShot, start.loop, id != kNoVoice});
+                                  start.oneShot, start.loop, id != kNoVoice, start.group});
 }
 
 std::size_t RecordingAudioOutput::timesStarted(std::string_view clipName) const {

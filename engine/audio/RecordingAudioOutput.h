@@ -18,6 +18,7 @@ struct RecordedStart {
   bool oneShot;
   bool loop;
   bool started; // false when the mixer refused (no clip, empty clip, no free voice)
+  SoundGroup group;
 };
 
 class RecordingAudioOutput : public SilentAudioOutput {

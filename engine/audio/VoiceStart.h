@@ -12,6 +12,10 @@ namespace dr {
 using VoiceId = std::uint64_t;
 inline constexpr VoiceId kNoVoice = 0;
 
+// Which volume slider a voice answers to.
+enum class SoundGroup { Effects, Music };
+inline constexpr int kSoundGroupCount = 2;
+
 struct VoiceStart {
   ClipRef clip;
   float volume = 1.0f; // 0..1, clamped
@@ -19,6 +23,7 @@ struct VoiceStart {
   bool loop = false;
   bool oneShot = false; // fire-and-forget effect; only recorded, the mixer treats it like any voice
   bool paused = false;  // start held, e.g. to resume later
+  SoundGroup group = SoundGroup::Effects;
 };
 
 } // namespace dr

@@ -89,10 +89,10 @@ out vec3 vColour;
 void main() {
   vec3 dir = normalize((uInverseViewProj * vec4(aNdc, 1.0, 1.0)).xyz);
   float h = dir.y;
-  float up = 1.0 - clamp(h / 0.45, 0.0, 1.0);
-  vec3 sky = mix(uSkyTop, uSkyHorizon, up * up * up);
-  // Below the horizon: a slightly deeper haze, as if over distant sand.
-  sky = mix(sky, uSkyHorizon * 0.9, clamp(-h * 6.0, 0.0, 1.0));
+  // A thin haze band on the horizon deepening fast into the sky's colour, so the horizon reads as a
+  // line; at and below it the haze alone (the fog's colour), which the far ground fades into.
+  float up = 1.0 - clamp(h / 0.3, 0.0, 1.0);
+  vec3 sky = mix(uSkyTop, uSkyHorizon, up * up * up * up);
   float s = max(dot(dir, uSunTowards), 0.0);
   vColour = sky + uSunColour * (pow(s, 24.0) * 0.5 + pow(s, 6.0) * 0.15);
   gl_Position = vec4(aNdc, 1.0, 1.0); // on the far plane: only fills what is still empty

@@ -64,32 +64,38 @@ std::optional<Key> SdlInputSource::keyForKeycode(SDL_Keycode code) {
   }
 }
 
-std::optional<Key> SdlInputSource::keyForButton(SDL_GameControllerButton button) {
+std::optional<PadButton> SdlInputSource::padButtonFor(SDL_GameControllerButton button) {
   switch (button) {
   case SDL_CONTROLLER_BUTTON_A:
-    return Key::Space;
+    return PadButton::A;
   case SDL_CONTROLLER_BUTTON_B:
-    return Key::Escape;
+    return PadButton::B;
   case SDL_CONTROLLER_BUTTON_X:
-    return Key::Z;
+    return PadButton::X;
   case SDL_CONTROLLER_BUTTON_Y:
-    return Key::X;
-  case SDL_CONTROLLER_BUTTON_START:
-    return Key::Enter;
+    return PadButton::Y;
   case SDL_CONTROLLER_BUTTON_BACK:
-    return Key::Escape;
+    return PadButton::Back;
+  case SDL_CONTROLLER_BUTTON_GUIDE:
+    return PadButton::Guide;
+  case SDL_CONTROLLER_BUTTON_START:
+    return PadButton::Start;
+  case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+    return PadButton::LeftStick;
+  case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+    return PadButton::RightStick;
   case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-    return Key::Q;
+    return PadButton::LeftShoulder;
   case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-    return Key::E;
-  case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-    return Key::Left;
-  case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-    return Key::Right;
+    return PadButton::RightShoulder;
   case SDL_CONTROLLER_BUTTON_DPAD_UP:
-    return Key::Up;
+    return PadButton::DpadUp;
   case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-    return Key::Down;
+    return PadButton::DpadDown;
+  case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+    return PadButton::DpadLeft;
+  case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+    return PadButton::DpadRight;
   default:
     return std::nullopt;
   }
@@ -101,6 +107,16 @@ void SdlInputSource::hold(Key key, Holder who, bool down) {
   h = down ? static_cast<std::uint8_t>(h | who) : static_cast<std::uint8_t>(h & ~who);
   const bool after = h != 0;
   if (before != after) input_.setKey(key, after);
+}
+
+void SdlInputSource::holdButton(PadButton button, SDL_JoystickID pad, bool down) {
+  std::vector<SDL_JoystickID>& pads = buttonHolders_[static_cast<std::size_t>(button)];
+  const bool before = !pads.empty();
+  const auto it = std::find(pads.begin(), pads.end(), pad);
+  if (down && it == pads.end()) pads.push_back(pad);
+  if (!down && it != pads.end()) pads.erase(it);
+  const bool after = !pads.empty();
+  if (before != after) input_.setPadButton(button, after);
 }
 
 Vec2 SdlInputSource::toInput(float x, float y) const { return Vec2(x, static_cast<float>(height_) - y); }
@@ -134,10 +150,8 @@ void SdlInputSource::closeController(SDL_JoystickID instance) {
     input_.setStickX(0.0f);
     stickOwner_ = -1;
   }
-  if (controllers_.empty()) {
-    input_.setGamepadConnected(false);
-    for (int k = 0; k < kKeyCount; ++k) hold(static_cast<Key>(k), Pad, false);
-  }
+  for (int b = 0; b < kPadButtonCount; ++b) holdButton(static_cast<PadButton>(b), instance, false);
+  if (controllers_.empty()) input_.setGamepadConnected(false);
 }
 
 bool SdlInputSource::handle(const SDL_Event& event) {
@@ -210,9 +224,10 @@ bool SdlInputSource::handle(const SDL_Event& event) {
   case SDL_CONTROLLERBUTTONDOWN:
   case SDL_CONTROLLERBUTTONUP: {
     input_.setGamepadConnected(true);
-    const std::optional<Key> key = keyForButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
-    if (!key) return false;
-    hold(*key, Pad, event.type == SDL_CONTROLLERBUTTONDOWN);
+    const std::optional<PadButton> button =
+        padButtonFor(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+    if (!button) return false;
+    holdButton(*button, event.cbutton.which, event.type == SDL_CONTROLLERBUTTONDOWN);
     return true;
   }
   case SDL_WINDOWEVENT:
@@ -222,6 +237,7 @@ bool SdlInputSource::handle(const SDL_Event& event) {
     }
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
       holders_.fill(0);
+      for (auto& pads : buttonHolders_) pads.clear();
       fingers_.clear();
       input_.releaseAll();
       return true;

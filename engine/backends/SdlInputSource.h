@@ -7,10 +7,9 @@
 // origin with the window height given by setWindowSize() (or the window's own resize
 // events): y' = height - y.
 //
-// Gamepad: the left stick's x drives the stick (and so the axis and the emulated tilt);
-// buttons act as keys: A = Space, B = Escape (back), X = Z, Y = X, Start = Enter,
-// Back = Escape, shoulders = Q and E, the d-pad = the arrow keys. A key held by the
-// keyboard and a button at once stays down until both let go.
+// Gamepad: the left stick's x drives the stick (and so the axis and the emulated tilt); its
+// buttons are the Input's controller buttons (what they do is the game's action map). A button
+// held on two pads at once stays down until both let go.
 //
 // Losing window focus releases everything, so no key sticks. Main thread only.
 
@@ -22,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace dr {
 
@@ -37,12 +37,13 @@ public:
   bool handle(const SDL_Event& event);
 
   static std::optional<Key> keyForKeycode(SDL_Keycode code);
-  static std::optional<Key> keyForButton(SDL_GameControllerButton button);
+  static std::optional<PadButton> padButtonFor(SDL_GameControllerButton button);
 
 private:
-  enum Holder : std::uint8_t { Keyboard = 1, Pad = 2, Mouse = 4 };
+  enum Holder : std::uint8_t { Keyboard = 1, Mouse = 4 };
 
   void hold(Key key, Holder who, bool down);
+  void holdButton(PadButton button, SDL_JoystickID pad, bool down);
   Vec2 toInput(float x, float y) const;
   int touchIdFor(SDL_FingerID finger, bool create);
   void openController(int deviceIndex);
@@ -52,6 +53,7 @@ private:
   int width_;
   int height_;
   std::array<std::uint8_t, kKeyCount> holders_{};
+  std::array<std::vector<SDL_JoystickID>, kPadButtonCount> buttonHolders_; // the pads holding each
   std::map<SDL_FingerID, int> fingers_;
   int nextFingerId_ = 1;
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;

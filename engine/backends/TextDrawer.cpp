@@ -45,12 +45,29 @@ std::vector<TextDrawer::Line> TextDrawer::lines(std::string_view text, bool bold
 }
 
 void TextDrawer::draw(const ScreenRect& rect, std::string_view text, const TextStyle& style, float scale) {
-  const float pixels = style.size * scale;
+  float pixels = style.size * scale;
   if (text.empty() || !(pixels >= 1.0f) || style.colour.w <= 0.0f) return;
   ImFont* font = fontFor(style.bold, pixels);
   if (!font) return;
   const bool fakeBold = style.bold && !(fonts_ && fonts_->hasBold());
-  const std::vector<Line> ls = lines(text, style.bold, pixels, style.wrap ? rect.width : 0.0f);
+  std::vector<Line> ls = lines(text, style.bold, pixels, style.wrap ? rect.width : 0.0f);
+  if (style.shrinkToFit) {
+    // The outline and a faked bold reach past the glyphs; leave room for them on both sides.
+    const float reach =
+        2.0f * std::max(1.0f, std::round(style.outlineWidth * scale)) + (fakeBold ? 2.0f : 0.0f);
+    const float smallest = pixels * 0.5f;
+    for (int tries = 0; tries < 8 && pixels > smallest; ++tries) {
+      float widest = 0.0f;
+      for (const Line& l : ls) widest = std::max(widest, l.width);
+      const float fit = std::min((rect.width - reach) / std::max(widest, 1.0f),
+                                 (rect.height - reach) / (pixels * static_cast<float>(ls.size())));
+      if (fit >= 1.0f) break;
+      // Widths do not shrink quite in proportion (the face baked nearest may change): step a little more.
+      pixels = std::max(smallest, pixels * std::min(fit, 0.97f));
+      font = fontFor(style.bold, pixels);
+      ls = lines(text, style.bold, pixels, style.wrap ? rect.width : 0.0f);
+    }
+  }
   const float lineHeight = pixels;
   const float blockHeight = lineHeight * static_cast<float>(ls.size());
   const float top = rect.y + (rect.height - blockHeight) * verticalFactor(style.align);

@@ -164,7 +164,8 @@ void UiDrawer::drawImage(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint)
   if (c.w <= 0.0f || (method != FillMethod::None && fill <= 0.0f)) return;
   const ImU32 col = ShapeDrawer::colour(c);
   const ScreenRect& r = e.rect;
-  ShapeTexture tex{resolve(im.texture()), im.uvMin(), im.uvMax()};
+  // Texture v runs up (row 0 of an uploaded image is at v = 1): the rectangle's top samples uvMax.y.
+  ShapeTexture tex{resolve(im.texture()), {im.uvMin().x, im.uvMax().y}, {im.uvMax().x, im.uvMin().y}};
 
   // The filled part of the rectangle for the straight fills, and the matching part of the texture.
   ScreenRect part = r;

@@ -27,6 +27,7 @@ void Engine::removeSystem(EngineSystem& system) {
 
 SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  tagsChanged();
   SceneObject& o = *objects_.back();
   if (parent) o.transform().setParent(&parent->transform(), false);
   return o;
@@ -45,6 +46,7 @@ void Engine::destroyTree(SceneObject& o) {
     for (Transform* c : tree[i]->transform().children())
       if (!c->object().destroyed()) tree.push_back(&c->object());
   for (SceneObject* t : tree) t->destroyed_ = true;
+  tagsChanged();
   for (SceneObject* t : tree) {
     calls_.cancelAll(t);
     for (auto& c : t->components_) {
@@ -87,6 +89,7 @@ void Engine::freeDestroyed() {
   objects_.erase(
       std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed(); }),
       objects_.end());
+  tagsChanged();
 }
 
 static bool nameMatches(const SceneObject& o, std::string_view nameOrPath) {
@@ -115,16 +118,30 @@ SceneObject* Engine::findIncludingInactive(std::string_view nameOrPath) const {
   return nullptr;
 }
 
+const std::vector<SceneObject*>& Engine::taggedObjects(std::string_view tag) const {
+  // One pass over the scene files every object under its tag; it holds until objects come, go or
+  // change tags, so the many searches a frame makes by tag do not each walk the whole scene.
+  if (!tagIndexValid_) {
+    tagIndex_.clear();
+    for (const auto& o : objects_)
+      if (!o->destroyed()) tagIndex_[o->tag()].push_back(o.get());
+    tagIndexValid_ = true;
+  }
+  static const std::vector<SceneObject*> none;
+  const auto it = tagIndex_.find(tag);
+  return it == tagIndex_.end() ? none : it->second;
+}
+
 SceneObject* Engine::findWithTag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (!o->destroyed() && o->activeInHierarchy() && o->hasTag(tag)) return o.get();
+  for (SceneObject* o : taggedObjects(tag))
+    if (!o->destroyed() && o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  for (const auto& o : objects_)
-    if (!o->destroyed() && o->activeInHierarchy() && o->hasTag(tag)) out.push_back(o.get());
+  for (SceneObject* o : taggedObjects(tag))
+    if (!o->destroyed() && o->activeInHierarchy()) out.push_back(o);
   return out;
 }
 

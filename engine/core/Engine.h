@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ class RenderAssets;
 class UiSystem;
 class DeviceInfo;
 class AdService;
+class SettingsService;
 
 // Platform services, set by whoever builds the Engine; any may be null in a bare test.
 struct Services {
@@ -45,6 +47,7 @@ struct Services {
   UiSystem* ui = nullptr;
   DeviceInfo* device = nullptr;
   AdService* ads = nullptr;
+  SettingsService* settings = nullptr; // the player's display, sound and control settings
 };
 
 class Engine {
@@ -100,6 +103,8 @@ public:
         for (T* t : o->getAll<T>()) out.push_back(t);
     return out;
   }
+  // Tag searches read an index; objects and their tags tell the engine when it goes stale.
+  void tagsChanged() { tagIndexValid_ = false; }
   // Every live object in creation order (active or not).
   std::vector<SceneObject*> objects() const;
   std::size_t objectCount() const;
@@ -157,6 +162,8 @@ private:
   void performSceneLoad(const std::string& name);
   void advanceBackgroundLoads();
   template <class F> void forEachLive(F&& f);
+  // The live objects carrying `tag`, active or not, in creation order.
+  const std::vector<SceneObject*>& taggedObjects(std::string_view tag) const;
 
   Time time_;
   Random gameplayRandom_{1};
@@ -170,6 +177,8 @@ private:
   std::vector<EngineSystem*> systems_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  mutable std::map<std::string, std::vector<SceneObject*>, std::less<>> tagIndex_;
+  mutable bool tagIndexValid_ = false;
   std::vector<Component*> components_; // creation order; destroyed entries are swept
   std::vector<Component*> awaitingCreation_;
   std::vector<Component*> awaitingStart_; // created, not yet started

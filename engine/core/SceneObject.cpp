@@ -13,6 +13,11 @@ SceneObject::~SceneObject() = default;
 
 void SceneObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
+void SceneObject::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  engine_.tagsChanged();
+}
+
 SceneObject* SceneObject::parent() const {
   return transform_.parent() ? &transform_.parent()->object() : nullptr;
 }

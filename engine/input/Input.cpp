@@ -13,10 +13,25 @@ std::size_t indexOf(Key key) { return static_cast<std::size_t>(key); }
 
 bool validKey(Key key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < kKeyCount; }
 
+bool validButton(PadButton b) { return static_cast<int>(b) >= 0 && static_cast<int>(b) < kPadButtonCount; }
+
+// Down and up edges of one held state.
+template <class State> void press(State& k, bool down) {
+  if (down && !k.held) {
+    k.held = true;
+    k.wentDown = true;
+  } else if (!down && k.held) {
+    k.held = false;
+    k.wentUp = true;
+  }
+}
+
 } // namespace
 
 void Input::beginFrame(double frameSeconds) {
   for (KeyState& k : keys_) k.wentDown = k.wentUp = false;
+  for (KeyState& b : buttons_) b.wentDown = b.wentUp = false;
+  if (resumeActions_) actionsSuspended_ = resumeActions_ = false;
 
   for (std::size_t i = touches_.size(); i-- > 0;) {
     if (isOver(touches_[i].phase)) {
@@ -56,15 +71,16 @@ void Input::beginFrame(double frameSeconds) {
 }
 
 void Input::setKey(Key key, bool down) {
-  if (!validKey(key)) return;
-  KeyState& k = keys_[indexOf(key)];
-  if (down && !k.held) {
-    k.held = true;
-    k.wentDown = true;
-  } else if (!down && k.held) {
-    k.held = false;
-    k.wentUp = true;
-  }
+  if (validKey(key)) press(keys_[indexOf(key)], down);
+}
+
+void Input::setPadButton(PadButton button, bool down) {
+  if (validButton(button)) press(buttons_[static_cast<std::size_t>(button)], down);
+}
+
+void Input::setSteeringActions(std::string left, std::string right) {
+  steerLeft_ = std::move(left);
+  steerRight_ = std::move(right);
 }
 
 Touch* Input::liveTouch(int id) {
@@ -163,6 +179,7 @@ void Input::setCapabilities(bool touchScreen, bool accelerometer) {
 
 void Input::releaseAll() {
   for (int k = 0; k < kKeyCount; ++k) setKey(static_cast<Key>(k), false);
+  for (int b = 0; b < kPadButtonCount; ++b) setPadButton(static_cast<PadButton>(b), false);
   std::vector<int> ids;
   for (const Touch& t : touches_) ids.push_back(t.id);
   for (const DeferredTouch& d : deferred_) ids.push_back(d.id);
@@ -178,27 +195,81 @@ bool Input::anyKeyWentDown() const {
   return std::any_of(keys_.begin(), keys_.end(), [](const KeyState& k) { return k.wentDown; });
 }
 
+bool Input::padButtonHeld(PadButton b) const {
+  return validButton(b) && buttons_[static_cast<std::size_t>(b)].held;
+}
+bool Input::padButtonWentDown(PadButton b) const {
+  return validButton(b) && buttons_[static_cast<std::size_t>(b)].wentDown;
+}
+bool Input::padButtonWentUp(PadButton b) const {
+  return validButton(b) && buttons_[static_cast<std::size_t>(b)].wentUp;
+}
+
+std::optional<PadButton> Input::firstPadButtonWentDown() const {
+  for (int b = 0; b < kPadButtonCount; ++b)
+    if (buttons_[static_cast<std::size_t>(b)].wentDown) return static_cast<PadButton>(b);
+  return std::nullopt;
+}
+
+template <class Edge> bool Input::anyBound(std::string_view action, Edge edge) const {
+  const Action* a = actionsSuspended_ ? nullptr : actions_.find(action);
+  if (!a) return false;
+  for (Key k : a->binding.keys)
+    if (validKey(k) && edge(keys_[indexOf(k)])) return true;
+  for (PadButton b : a->binding.buttons)
+    if (validButton(b) && edge(buttons_[static_cast<std::size_t>(b)])) return true;
+  return false;
+}
+
+bool Input::actionHeld(std::string_view action) const {
+  return anyBound(action, [](const KeyState& k) { return k.held; });
+}
+
+bool Input::actionWentDown(std::string_view action) const {
+  // Held now with a press this frame, and nothing of it held before: a second key joining a held
+  // one is no new press.
+  return anyBound(action, [](const KeyState& k) { return k.wentDown; }) &&
+         !anyBound(action, [](const KeyState& k) { return k.held && !k.wentDown; });
+}
+
+bool Input::actionWentUp(std::string_view action) const {
+  return anyBound(action, [](const KeyState& k) { return k.wentUp; }) && !actionHeld(action);
+}
+
+int Input::steeringKeys() const {
+  int right = 0, left = 0;
+  if (actionsSuspended_) return 0;
+  if (!steerLeft_.empty() || !steerRight_.empty()) {
+    right = actionHeld(steerRight_) ? 1 : 0;
+    left = actionHeld(steerLeft_) ? 1 : 0;
+  } else {
+    right = keyHeld(Key::Right) || keyHeld(Key::D) ? 1 : 0;
+    left = keyHeld(Key::Left) || keyHeld(Key::A) ? 1 : 0;
+  }
+  return right - left;
+}
+
 float Input::stickBeyondDeadZone() const {
   const float a = std::fabs(stickX_);
   if (a <= kStickDeadZone) return 0.0f;
-  return std::copysign((a - kStickDeadZone) / (1.0f - kStickDeadZone), stickX_);
+  const float v = std::copysign((a - kStickDeadZone) / (1.0f - kStickDeadZone), stickX_);
+  return tiltInverted_ ? -v : v;
 }
 
 float Input::horizontalAxis() const {
-  const int right = keyHeld(Key::Right) || keyHeld(Key::D) ? 1 : 0;
-  const int left = keyHeld(Key::Left) || keyHeld(Key::A) ? 1 : 0;
-  if (right != left) return static_cast<float>(right - left);
+  if (const int keys = steeringKeys()) return static_cast<float>(keys);
   return stickBeyondDeadZone();
 }
 
 float Input::tiltTarget() const {
-  const int right = keyHeld(Key::Right) || keyHeld(Key::D) ? 1 : 0;
-  const int left = keyHeld(Key::Left) || keyHeld(Key::A) ? 1 : 0;
-  if (right != left) return static_cast<float>(right - left) * kKeyTilt;
+  if (const int keys = steeringKeys()) return static_cast<float>(keys) * kKeyTilt;
   return stickBeyondDeadZone() * kStickTilt;
 }
 
-float Input::accelerationX() const { return tiltOverride_ ? *tiltOverride_ : emulatedTilt_; }
+float Input::accelerationX() const {
+  if (tiltOverride_) return tiltInverted_ ? -*tiltOverride_ : *tiltOverride_;
+  return emulatedTilt_;
+}
 
 const Touch* Input::findTouch(int id) const {
   for (const Touch& t : touches_)

@@ -1,7 +1,8 @@
 #include "engine/input/Key.h"
 
+#include "engine/input/NameMatch.h"
+
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace dr {
@@ -27,14 +28,6 @@ constexpr std::pair<const char*, Key> kAliases[] = {
     {"Digit6", Key::Digit6},  {"Digit7", Key::Digit7},        {"Digit8", Key::Digit8},
     {"Digit9", Key::Digit9},
 };
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 } // namespace
 

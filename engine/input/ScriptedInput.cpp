@@ -72,6 +72,8 @@ void ScriptedInput::beginFrame(double frameSeconds) {
   input_.beginFrame(frameSeconds);
   for (Key key : releaseNext_) input_.setKey(key, false);
   releaseNext_.clear();
+  for (PadButton button : releaseButtonsNext_) input_.setPadButton(button, false);
+  releaseButtonsNext_.clear();
   if (releaseTouchNext_) {
     input_.touchUp(0, tapPosition_);
     releaseTouchNext_ = false;
@@ -81,6 +83,25 @@ void ScriptedInput::beginFrame(double frameSeconds) {
 void ScriptedInput::tapKey(Key key) {
   input_.setKey(key, true);
   releaseNext_.push_back(key);
+}
+
+void ScriptedInput::tapPadButton(PadButton button) {
+  input_.setPadButton(button, true);
+  releaseButtonsNext_.push_back(button);
+}
+
+bool ScriptedInput::tapAction(std::string_view action) {
+  const Action* a = input_.actions().find(action);
+  if (!a) return false;
+  if (!a->binding.keys.empty()) {
+    tapKey(a->binding.keys.front());
+    return true;
+  }
+  if (!a->binding.buttons.empty()) {
+    tapPadButton(a->binding.buttons.front());
+    return true;
+  }
+  return false;
 }
 
 void ScriptedInput::setTilt(float x) {

@@ -37,6 +37,12 @@ public:
   void keyDown(std::string_view name) { keyDown(parseKey(name)); }
   void keyUp(std::string_view name) { keyUp(parseKey(name)); }
   void tapKey(std::string_view name) { tapKey(parseKey(name)); }
+  void padButtonDown(PadButton button) { input_.setPadButton(button, true); }
+  void padButtonUp(PadButton button) { input_.setPadButton(button, false); }
+  void tapPadButton(PadButton button);
+  // A one-frame press of an action as the player has it bound: its first key, else its first
+  // controller button. False when it has neither (or is not declared).
+  bool tapAction(std::string_view action);
 
   void setTilt(float x);
   void clearTilt() { input_.setTiltOverride(std::nullopt); }
@@ -55,6 +61,7 @@ public:
 private:
   Input& input_;
   std::vector<Key> releaseNext_;
+  std::vector<PadButton> releaseButtonsNext_;
   bool releaseTouchNext_ = false;
   Vec2 tapPosition_{0.0f, 0.0f};
 };

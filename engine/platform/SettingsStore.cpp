@@ -2,6 +2,7 @@
 
 #include "engine/platform/DamagedFileMover.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/platform/XdgDirectory.h"
 
 #include <sqlite3.h>
 
@@ -160,17 +161,8 @@ SettingsStore::SettingsStore(std::string path, const Clock& clock, int busyTimeo
 SettingsStore::~SettingsStore() { closeConnection(); }
 
 std::string SettingsStore::defaultProfilePath() {
-  fs::path base;
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  // A relative XDG_DATA_HOME is invalid and must be ignored.
-  if (dataHome && *dataHome && fs::path(dataHome).is_absolute())
-    base = dataHome;
-  else if (home && *home)
-    base = fs::path(home) / ".local" / "share";
+  const fs::path dir = xdgDirectory("XDG_DATA_HOME", ".local/share") / "dustriders";
   std::error_code ec;
-  if (base.empty()) base = fs::current_path(ec) / ".local" / "share";
-  const fs::path dir = base / "dustriders";
   fs::create_directories(dir, ec); // a failure shows up, with its reason, when the store opens
   return (dir / "profile.db").string();
 }

@@ -7,6 +7,7 @@
 #include "engine/render/SceneLighting.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dr {
 
@@ -22,6 +23,11 @@ CameraView SceneCamera::view() const {
   v.clear = clear;
   v.clearColour = clearColour;
   return v;
+}
+
+void RenderSystem::setDrawDistance(float factor) {
+  if (std::isnan(factor)) return;
+  drawDistance_ = std::clamp(factor, kMinDrawDistance, kMaxDrawDistance);
 }
 
 void RenderSystem::collect(FrameContent& out, Vec4& tint) const {
@@ -53,6 +59,8 @@ void RenderSystem::collect(FrameContent& out, Vec4& tint) const {
       }
     }
   }
+  out.lighting.fogStart *= drawDistance_;
+  out.lighting.fogEnd *= drawDistance_;
 }
 
 void RenderSystem::endFrame() {

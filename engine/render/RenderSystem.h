@@ -19,6 +19,14 @@ public:
     width_ = width;
     height_ = height;
   }
+  // The player's draw distance: the scene's fog range is multiplied by it, and with it how far
+  // things are drawn (the planner culls what lies wholly past the fog). kMinDrawDistance ..
+  // kMaxDrawDistance; other values are clamped, NaN is refused.
+  static constexpr float kMinDrawDistance = 0.5f;
+  static constexpr float kMaxDrawDistance = 1.5f;
+  void setDrawDistance(float factor);
+  float drawDistance() const { return drawDistance_; }
+
   void endFrame() override;
 
   // Builds this frame's content without drawing (tests, and the frame itself).
@@ -31,6 +39,7 @@ private:
   FrameContent content_;
   int width_ = 1280;
   int height_ = 720;
+  float drawDistance_ = 1.0f;
 };
 
 } // namespace dr

@@ -32,7 +32,8 @@ struct TextStyle {
   Vec4 outlineColour{0.16f, 0.07f, 0.02f, 1.0f};
   float outlineWidth = 2.0f; // same units as size
   bool bold = true;
-  bool wrap = false; // break lines at word boundaries to fit the rectangle's width
+  bool wrap = false;        // break lines at word boundaries to fit the rectangle's width
+  bool shrinkToFit = false; // smaller (down to half size) where the lines would leave the rectangle
 };
 
 } // namespace dr

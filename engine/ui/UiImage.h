@@ -1,7 +1,8 @@
 #pragma once
 // A coloured shape, optionally textured, that can be shown partly filled: health bars, gauges, the
 // ring of a countdown. The texture is an opaque handle the drawer hands to its resolver (0: none, the
-// colour alone); uv picks the sprite's part of the texture.
+// colour alone); uv picks the sprite's part of the texture, in the renderer's texture coordinates
+// (v = 0 at the bottom of the picture, so the whole texture shows upright).
 //
 // Fill amount is kept in 0..1: −0.5 becomes 0, 1.7 becomes 1, NaN becomes 0. Fill methods:
 // - Horizontal: grows from the left edge (origin Right: from the right).

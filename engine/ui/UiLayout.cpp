@@ -26,7 +26,7 @@ bool UiLayoutEntry::catchesPointer() const {
   return catches(panel) || catches(image) || catches(text);
 }
 
-void UiLayout::build(const std::vector<Canvas*>& canvases, Vec2 windowSize) {
+void UiLayout::build(const std::vector<Canvas*>& canvases, Vec2 windowSize, float uiScale) {
   entries_.clear();
   index_.clear();
   std::vector<Canvas*> roots;
@@ -37,7 +37,7 @@ void UiLayout::build(const std::vector<Canvas*>& canvases, Vec2 windowSize) {
   });
   roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
   const ScreenRect window{0.0f, 0.0f, windowSize.x, windowSize.y};
-  for (Canvas* c : roots) visit(c->object(), window, *c, c->scaleFor(windowSize), 0);
+  for (Canvas* c : roots) visit(c->object(), window, *c, c->scaleFor(windowSize) * uiScale, 0);
 }
 
 void UiLayout::visit(SceneObject& object, const ScreenRect& parentRect, const Canvas& root, float scale,

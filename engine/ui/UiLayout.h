@@ -44,8 +44,8 @@ struct UiLayoutEntry {
 class UiLayout {
 public:
   // Lays out the root canvases among `canvases` (nested, disabled and inactive ones are skipped) for a
-  // window of `windowSize` pixels.
-  void build(const std::vector<Canvas*>& canvases, Vec2 windowSize);
+  // window of `windowSize` pixels, each canvas's scale multiplied by `uiScale`.
+  void build(const std::vector<Canvas*>& canvases, Vec2 windowSize, float uiScale = 1.0f);
 
   const std::vector<UiLayoutEntry>& entries() const { return entries_; }
   const UiLayoutEntry* entryFor(const SceneObject& object) const;

@@ -42,12 +42,17 @@ bool UiSystem::setWindowSize(Vec2 size) {
   return true;
 }
 
+void UiSystem::setUiScale(float scale) {
+  if (std::isnan(scale)) return;
+  uiScale_ = std::clamp(scale, kMinUiScale, kMaxUiScale);
+}
+
 void UiSystem::routePointers() {
   router_.dispatch([this]() -> const UiLayout& { return layout(); }, painter_, windowSize_.y);
 }
 
 const UiLayout& UiSystem::layout() {
-  layout_.build(canvases_, windowSize_);
+  layout_.build(canvases_, windowSize_, uiScale_);
   return layout_;
 }
 
@@ -103,12 +108,23 @@ void UiSystem::navigateByKeys() {
       {Key::Left, UiNavigation::Left},
       {Key::Right, UiNavigation::Right},
       {Key::Tab, shift ? UiNavigation::Previous : UiNavigation::Next},
-      {Key::Escape, UiNavigation::Back},
   };
   for (const auto& [key, input] : keys)
     if (in->keyWentDown(key)) navigate(input);
-  // Enter and Space (gamepad A) together are one press.
-  if (in->keyWentDown(Key::Enter) || in->keyWentDown(Key::Space)) navigate(UiNavigation::Press);
+  // The controller's menu buttons are fixed, whatever the race's actions are bound to.
+  const std::pair<PadButton, UiNavigation> buttons[] = {
+      {PadButton::DpadUp, UiNavigation::Up},
+      {PadButton::DpadDown, UiNavigation::Down},
+      {PadButton::DpadLeft, UiNavigation::Left},
+      {PadButton::DpadRight, UiNavigation::Right},
+  };
+  for (const auto& [button, input] : buttons)
+    if (in->padButtonWentDown(button)) navigate(input);
+  // Escape and gamepad B (or Back) together are one back.
+  if (in->backPressed()) navigate(UiNavigation::Back);
+  // Enter, Space and gamepad A together are one press.
+  if (in->keyWentDown(Key::Enter) || in->keyWentDown(Key::Space) || in->padButtonWentDown(PadButton::A))
+    navigate(UiNavigation::Press);
 }
 
 void UiSystem::paintFocusRing() {

@@ -50,6 +50,12 @@ public:
   // Sizes that are not positive and finite are refused (logged); the old size stays.
   bool setWindowSize(Vec2 size);
   Vec2 windowSize() const { return windowSize_; }
+  // The player's UI scale: every canvas's scale is multiplied by it (kMinUiScale..kMaxUiScale; other
+  // values are clamped, NaN is refused). Anchors still follow the window's edges.
+  static constexpr float kMinUiScale = 0.75f;
+  static constexpr float kMaxUiScale = 1.25f;
+  void setUiScale(float scale);
+  float uiScale() const { return uiScale_; }
 
   // --- Pointers: window pixels, origin at the BOTTOM left; routed when the next frame begins ---
   // `pointer` tells fingers apart; the mouse is pointer 0 (it alone hovers).
@@ -110,6 +116,9 @@ public:
   // Keyboard and gamepad focus: the focused button, its scope, whether the ring shows, and whether
   // the back key pressed a scope's back button this frame.
   const UiFocus& focus() const { return focus_; }
+  // Hides the ring, so the next navigation input only shows it again (a prompt waiting for any key
+  // keeps Enter and the arrows from pressing or moving as well).
+  void hideFocusRing() { focus_.hideRing(); }
 
   // The layout for the current hierarchy and window size (rebuilt on every call).
   const UiLayout& layout();
@@ -135,6 +144,7 @@ private:
 
   Engine& engine_;
   Vec2 windowSize_{1280.0f, 720.0f};
+  float uiScale_ = 1.0f;
   std::vector<Canvas*> canvases_;
   std::uint64_t nextSerial_ = 1;
   UiLayout layout_;

@@ -1,7 +1,7 @@
 #pragma once
 // A text on a canvas: UTF-8, lines broken at '\n' (and at word boundaries when the style wraps),
 // aligned in the object's rectangle. Style sizes are reference pixels of the canvas. Text that does
-// not fit is drawn past the rectangle rather than cut.
+// not fit is drawn past the rectangle rather than cut, unless its style shrinks it to fit.
 
 #include "engine/ui/TextStyle.h"
 #include "engine/ui/UiElement.h"

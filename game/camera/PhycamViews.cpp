@@ -43,9 +43,11 @@ constexpr View kViews[] = {
     {2, 0.3f, -1.0f, 0.0f, true, 0.35f, 1.1f, 0.0f, PhycamViews::kRacingPitch, false},
     {11, -1.0f, -1.0f, 0.0f, false, 0, 0, 0, 0, false},
     {12, -1.0f, -1.0f, 0.0f, false, 0, 0, 0, 0, false},
-    {15, -1.0f, -1.0f, 180.0f, true, -0.07f, 1.25f, 0.0f, 20.0f, true},
-    {19, -1.0f, -1.0f, 150.0f, true, -0.1f, 1.5f, 0.0f, 15.0f, true},
-    {20, -1.0f, -1.0f, 220.0f, true, -0.15f, 1.5f, 0.0f, 20.0f, true},
+    // The finish views circle the rider from far enough out that neither rider nor bike reaches the
+    // camera's near plane (the Harley's bars and fender stand out furthest).
+    {15, -1.0f, -1.0f, 180.0f, true, 0.15f, 3.2f, 0.0f, 12.0f, true},
+    {19, -1.0f, -1.0f, 150.0f, true, 0.25f, 3.6f, 0.0f, 12.0f, true},
+    {20, -1.0f, -1.0f, 220.0f, true, 0.2f, 3.4f, 0.0f, 14.0f, true},
 };
 
 const View* findView(int number) {
@@ -341,9 +343,12 @@ Routine PhycamViews::cam11View() {
 }
 
 bool PhycamViews::rivalsDown() const {
-  // The rivals' crash and follow flags come with the rival riders; until then a rival that is not
-  // on the road counts as down.
-  const auto down = [](const SceneObject* rival) { return !rival || !rival->activeInHierarchy(); };
+  // A rival that is not on the road counts as down too.
+  const auto down = [](const SceneObject* rival) {
+    if (!rival || !rival->activeInHierarchy()) return true;
+    const RivalRacer* racer = rival->get<RivalRacer>();
+    return !racer || racer->crashed() || !racer->followsPlayer();
+  };
   return down(leftbike) && down(rightbike);
 }
 

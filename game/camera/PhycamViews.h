@@ -91,7 +91,7 @@ public:
   void SlowMotion();
   void adjustCam();
   void closeTimerBundle();
-  void oppoCrashCam();
+  void oppoCrashCam() override;
   void changeBack();
   void showCockpitView();
 

@@ -35,6 +35,17 @@ const std::vector<VisualPart>& checkpointModel() {
   return parts;
 }
 
+Lighting desertLighting() {
+  Lighting l;
+  const Vec3 haze{0.86f, 0.84f, 0.78f};
+  l.skyTop = {0.13f, 0.34f, 0.78f};
+  l.skyHorizon = haze;
+  l.fogColour = haze;
+  l.fogStart = 70.0f;
+  l.fogEnd = 450.0f;
+  return l;
+}
+
 const std::vector<VisualPart>& waterModel() {
   static const std::vector<VisualPart> parts = {
       {"box", "pond", {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {40.0f, 0.05f, 300.0f}},

@@ -1,6 +1,7 @@
 #include "game/content/RiderClips.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "game/content/KeyedClips.h"
 
 #include <string>
 
@@ -41,13 +42,7 @@ const std::vector<DesertStunt> kCycle{
     {"one wheeling", 3.667f}, {"stunt2", 2.16f}, {"stunt4", 6.5f}, {"stunt5", 3.167f}};
 
 // Poses as (path, channel, key values at 0, ½ and the end).
-struct Move {
-  const char* path;
-  Channel channel;
-  Vec3 a, b, c;
-};
-
-std::vector<Move> movesFor(std::string_view name) {
+std::vector<ClipMove> movesFor(std::string_view name) {
   const Vec3 z{0.0f};
   if (name == "race") return {{"biker-v3", Channel::Rotation, {-5, 0, 0}, {-8, 0, 2}, {-5, 0, 0}}};
   if (name == "boost")
@@ -102,16 +97,7 @@ const DesertStunt& desertStuntFor(int oldStuntCount) {
 
 void addRiderClips(ClipPlayer& player, bool harley) {
   for (const RiderClipSpec& s : harley ? kHarley : kHeavy) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = std::string(s.name);
-    clip->length = s.length;
-    clip->wrap = s.wrap;
-    for (const Move& m : movesFor(s.name)) {
-      clip->key(m.path, m.channel, 0.0f, m.a);
-      clip->key(m.path, m.channel, 0.5f * s.length, m.b);
-      clip->key(m.path, m.channel, s.length, m.c);
-    }
-    player.addClip(std::move(clip));
+    player.addClip(keyedClip(s.name, s.length, s.wrap, movesFor(s.name)));
   }
 }
 

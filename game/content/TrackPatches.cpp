@@ -1,5 +1,7 @@
 #include "game/content/TrackPatches.h"
 
+#include "game/content/RaceVisuals.h"
+
 #include <algorithm>
 #include <array>
 
@@ -33,7 +35,7 @@ const std::array<TrackPatch, 5>& table() {
        500.0f, false,
        {7.0f, 2, {0.30f, 0.30f, 0.32f, 1}, kWhitePaint, {0.80f, 0.12f, 0.10f, 1}, {0.95f, 0.95f, 0.95f, 1}},
        "groundDesert", -0.02f,
-       Lighting{},
+       desertLighting(),
        {
            // model          every  near  far  side scale       jitter turn
            {"cactus",          9.0f,  7.0f, 60.0f, 0, 0.8f, 1.6f, 6.0f, true},

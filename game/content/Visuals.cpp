@@ -40,29 +40,17 @@ const MaterialRecipe kMaterials[] = {
     {"barrel", {0.70f, 0.15f, 0.08f, 1}},
     {"barrelBand", {0.85f, 0.85f, 0.80f, 1}},
     {"white", {1, 1, 1, 1}},
+    {"leather", {0.09f, 0.07f, 0.06f, 1}},
+    {"helmetRed", {0.82f, 0.10f, 0.08f, 1}},
+    {"visor", {0.04f, 0.05f, 0.09f, 1}},
+    {"beard", {0.30f, 0.17f, 0.08f, 1}},
+    {"boot", {0.05f, 0.04f, 0.04f, 1}},
 };
 
 const MaterialRecipe* recipe(const std::string& name) {
   for (const MaterialRecipe& r : kMaterials)
     if (name == r.name) return &r;
   return trackMaterial(name.c_str());
-}
-
-MeshId unitMesh(RenderAssets& assets, const std::string& name) {
-  return assets.mesh(name, [&name] {
-    if (name == "cylinder") return MeshBuilder::cylinder(0.5f, 1.0f, 14);
-    if (name == "wheel") {
-      // A cylinder on its side: the axle along x.
-      Mesh m;
-      MeshBuilder::append(m, MeshBuilder::cylinder(0.5f, 1.0f, 18),
-                          glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward));
-      return m;
-    }
-    if (name == "sphere") return MeshBuilder::sphere(0.5f, 8, 12);
-    if (name == "capsule") return MeshBuilder::capsule(0.25f, 1.0f, 4, 12);
-    if (name == "quad") return MeshBuilder::quad();
-    return MeshBuilder::box(Vec3(1.0f));
-  });
 }
 
 MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
@@ -85,6 +73,23 @@ MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
 }
 
 } // namespace
+
+MeshId unitMesh(RenderAssets& assets, const std::string& name) {
+  return assets.mesh(name, [&name] {
+    if (name == "cylinder") return MeshBuilder::cylinder(0.5f, 1.0f, 14);
+    if (name == "wheel") {
+      // A cylinder on its side: the axle along x.
+      Mesh m;
+      MeshBuilder::append(m, MeshBuilder::cylinder(0.5f, 1.0f, 18),
+                          glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward));
+      return m;
+    }
+    if (name == "sphere") return MeshBuilder::sphere(0.5f, 8, 12);
+    if (name == "capsule") return MeshBuilder::capsule(0.25f, 1.0f, 4, 12);
+    if (name == "quad") return MeshBuilder::quad();
+    return MeshBuilder::box(Vec3(1.0f));
+  });
+}
 
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts) {
   Engine& engine = parent.engine();

@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/RenderIds.h"
+
 namespace dr {
 class Engine;
+class RenderAssets;
 class SceneObject;
 } // namespace dr
 
@@ -44,6 +47,9 @@ struct GroundLook {
   const char* groundMaterial = "sand";
   float groundY = -0.02f;
 };
+
+// One of the unit meshes by its name ("box", "wheel", ...; an unknown name is a box).
+MeshId unitMesh(RenderAssets& assets, const std::string& name);
 
 // A road strip from z = zStart to zEnd, centred on x = centreX, with sand on both sides.
 void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX);

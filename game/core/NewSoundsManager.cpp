@@ -33,6 +33,9 @@ void NewSoundsManager::onCreate() {
     return;
   }
   instance = this;
+  // The two music channels answer to the music volume; everything else is an effect.
+  for (SoundEmitter* music : {genericSourceForLoop, generalSourceForGP})
+    if (music) music->source().setGroup(SoundGroup::Music);
 }
 
 void NewSoundsManager::onDestroy() {

@@ -29,6 +29,7 @@ protected:
 class CameraViews {
 public:
   virtual void changeCamView() = 0; // frames the view PhycamViews::counter names
+  virtual void oppoCrashCam() = 0;  // the slow-motion shot of a rival knocked off
 
 protected:
   ~CameraViews() = default;
@@ -84,15 +85,30 @@ protected:
 };
 
 // A rival's crash component: newLevelCrashed, or level1Crashed on the level-one Harley rivals.
+// Every hit on a rival goes through opponentAttacked.
 class RivalCrash {
 public:
   // A blow by the player: "punch", "kick" or a weapon's name.
   virtual void opponentAttacked(const std::string& weaponName) = 0;
   // Full health again, the health bar showing `healthTexture`.
   virtual void resetHealth(const std::string& healthTexture) = 0;
+  // Damage points taken since the last knock-out (`count`).
+  virtual int damage() const = 0;
 
 protected:
   ~RivalCrash() = default;
+};
+
+// What the dump and the automation read of a rival, in one place.
+struct RivalStatus {
+  std::string member;       // the racer AI's class
+  float speed = 0.0f;       // units per second
+  float motorTorque = 0.0f; // N·m at the rear wheel
+  float xPosition = 0.0f;   // lateral target
+  bool FollowPlayer = false;
+  bool itselfCrashed = false;
+  int bikeCostume = 0; // looks now worn, 0..4
+  int bikerCostume = 0;
 };
 
 // A rival's racer AI (newLevelHarley and its siblings).
@@ -100,9 +116,28 @@ class RivalRacer {
 public:
   // Whether the rival keeps pace beside the player (`FollowPlayer`).
   virtual void setFollowPlayer(bool follow) = 0;
+  virtual bool followsPlayer() const = 0;
+  // The rival is off its bike, waiting to respawn (`itselfCrashed`).
+  virtual bool crashed() const = 0;
+  virtual RivalStatus status() const = 0;
 
 protected:
   ~RivalRacer() = default;
+};
+
+// A rival rider's melee component (knockOutControl and its variants), on the rider model.
+class RivalMelee {
+public:
+  virtual void setCrashed(bool knockedOut) = 0; // `crashed`
+  virtual bool knockedOut() const = 0;
+  virtual void setUnstability(bool wobbling) = 0; // `unstability`
+  virtual bool wobbling() const = 0;
+  // Where the player rides: true when on the rival's right, so the kick goes right (`left`).
+  virtual void setLeft(bool playerOnRight) = 0;
+  virtual void attackOn() = 0; // ends a kick and lets the next one come
+
+protected:
+  ~RivalMelee() = default;
 };
 
 // The player's weapons (weaponAI).

@@ -259,4 +259,14 @@ struct splash {
 #undef DR_FIELDS
 };
 
+// --- Rewards ---
+
+// The login bonus: day N has been paid while isDoneN is set (reset when a cycle starts).
+struct fiveDayBonus {
+#define DR_FIELDS(X)                                                                                         \
+  X(bool, isDone1, false) X(bool, isDone2, false) X(bool, isDone3, false) X(bool, isDone4, false)
+  DR_CLASS_FIELDS(fiveDayBonus, DR_FIELDS)
+#undef DR_FIELDS
+};
+
 } // namespace dr::game::shared

@@ -1,19 +1,19 @@
 #pragma once
-// A close rival's racer AI, on the rival's root. Until the rivals are built this is a shell that
-// holds only the follow switch the player's steering parks and releases.
+// The narrow road's close rival, on the rival's root: it rides half a unit beside the player,
+// closes in by small nudges, dodges the hurdles (mines on levels 11 and 12), seeks the ramps of level 5,
+// crashes on traffic, hurdles, barrels, rockets and mines, and takes the knock-out lane its crash
+// component gives it.
+// Everything it does is RivalRacerAI's with RacerRules' newLevelHarleyRules().
 
-#include "engine/core/Component.h"
-#include "game/core/RacePorts.h"
+#include "game/opponents/RivalRacerAI.h"
 
 namespace dr::game {
 
-class newLevelHarley : public Component, public RivalRacer {
+class newLevelHarley : public RivalRacerAI {
 public:
+  newLevelHarley() : RivalRacerAI(newLevelHarleyRules()) {}
   DR_COMPONENT_NAME(newLevelHarley)
-  void inspect(Inspector& in) override { DR_FIELD(in, FollowPlayer); }
-
-  bool FollowPlayer = true; // keeps pace beside the player
-  void setFollowPlayer(bool follow) override { FollowPlayer = follow; }
+  void inspect(Inspector& in) override { inspectShared(in); }
 };
 
 } // namespace dr::game

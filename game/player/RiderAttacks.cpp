@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameActions.h"
 #include "game/core/RacePorts.h"
 #include "game/core/RaceState.h"
 #include "game/player/heavyBikeTurns.h"
@@ -87,9 +88,10 @@ void RiderController::readAttackInput() {
 void RiderController::readAttackKeys() {
   Input* input = engine().services().input;
   if (!input || !attackGateOpen()) return;
-  if (input->keyWentUp(Key::Z) || input->keyWentUp(Key::X)) leftPunchbool = leftAttackbool = false;
-  if (input->keyHeld(Key::Z)) requestPunch();
-  if (input->keyHeld(Key::X)) requestKick();
+  if (input->actionWentUp(actions::punch) || input->actionWentUp(actions::kick))
+    leftPunchbool = leftAttackbool = false;
+  if (input->actionHeld(actions::punch)) requestPunch();
+  if (input->actionHeld(actions::kick)) requestKick();
 }
 
 void RiderController::attackRays() {

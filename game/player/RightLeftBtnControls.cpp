@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "game/core/GameActions.h"
 
 namespace dr::game {
 
@@ -24,14 +25,10 @@ void RightLeftBtnControls::onFrame() {
   const Input* input = engine().services().input;
   if (!input) return;
   // Edges only, so that a key and the mouse on the button do not fight over a held state.
-  for (Key k : {Key::Left, Key::A}) {
-    if (input->keyWentDown(k)) LeftButtonPressed(true);
-    if (input->keyWentUp(k)) LeftButtonPressed(false);
-  }
-  for (Key k : {Key::Right, Key::D}) {
-    if (input->keyWentDown(k)) RightButtonPressed(true);
-    if (input->keyWentUp(k)) RightButtonPressed(false);
-  }
+  if (input->actionWentDown(actions::steerLeft)) LeftButtonPressed(true);
+  if (input->actionWentUp(actions::steerLeft)) LeftButtonPressed(false);
+  if (input->actionWentDown(actions::steerRight)) RightButtonPressed(true);
+  if (input->actionWentUp(actions::steerRight)) RightButtonPressed(false);
 }
 
 void RightLeftBtnControls::onCreate() {

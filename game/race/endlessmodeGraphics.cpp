@@ -13,6 +13,7 @@
 #include "game/combat/weaponAI.h"
 #include "game/content/LevelTable.h"
 #include "game/core/ConstAndVarClass.h"
+#include "game/core/GameActions.h"
 #include "game/core/GameMode.h"
 #include "game/core/NewSoundsManager.h"
 #include "game/core/ProfileKeys.h"
@@ -171,7 +172,7 @@ void endlessmodeGraphics::onFrame() {
   if (!soundOn() && audioSource) audioSource->source().pause();
 
   const Input* input = engine().services().input;
-  if (input && input->backPressed()) {
+  if (input && input->actionWentDown(actions::pause)) {
     if (shared::weaponAI::boostBundleOpened || shared::PhycamViews::slowBundleOpened)
       closeOffers();
     else if (!shared::weaponAI::ammoBundleOpened && !shared::weaponAI::shieldBundleOpened)

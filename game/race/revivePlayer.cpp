@@ -8,6 +8,7 @@
 #include "game/combat/weaponAI.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
+#include "game/core/RacePorts.h"
 #include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurns.h"
 #include "game/race/endlessmodeGraphics.h"
@@ -92,13 +93,11 @@ void revivePlayer::reStartPlayer() {
     if (camFollow* follow = MainCamera->get<camFollow>()) follow->target = follow->player = cameraview;
 
   // The rivals start well behind and close up once the player is away again.
-  if (leftBike) {
-    Transform& root = leftBike->transform().root();
-    root.setPosition({kLeftRivalX, root.position().y, at.z - kRivalsBehind});
-  }
-  if (rightBike) {
-    Transform& root = rightBike->transform().root();
-    root.setPosition({kRightRivalX, root.position().y, at.z - kRivalsBehind});
+  for (auto [rival, x] : {std::pair{leftBike, kLeftRivalX}, std::pair{rightBike, kRightRivalX}}) {
+    if (!rival) continue;
+    Transform& root = rival->transform().root();
+    if (auto* racer = root.object().get<RivalRacer>()) racer->setFollowPlayer(false);
+    root.setPosition({x, root.position().y, at.z - kRivalsBehind});
   }
 
   shared::heavyBikeTurns::isdead = false;
@@ -118,8 +117,12 @@ void revivePlayer::reStartPlayer() {
 void revivePlayer::startFollow() {
   const float z = transform().position().z - kRivalsFollowBehind;
   const float y = leftBike ? leftBike->transform().root().position().y : 0.0f;
-  if (leftBike) leftBike->transform().root().setPosition({kLeftRivalX, y, z});
-  if (rightBike) rightBike->transform().root().setPosition({kRightRivalX, y, z});
+  for (auto [rival, x] : {std::pair{leftBike, kLeftRivalX}, std::pair{rightBike, kRightRivalX}}) {
+    if (!rival) continue;
+    Transform& root = rival->transform().root();
+    root.setPosition({x, y, z});
+    if (auto* racer = root.object().get<RivalRacer>()) racer->setFollowPlayer(true);
+  }
 }
 
 } // namespace dr::game

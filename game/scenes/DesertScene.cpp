@@ -1,3 +1,5 @@
+#include "game/rewards/InappObject.h"
+#include "game/rewards/searchInapp.h"
 #include "game/scenes/DesertScene.h"
 
 #include "engine/anim/CameraShake.h"
@@ -5,6 +7,9 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriangleMeshCollider.h"
+#include "engine/render/BlobShadowCaster.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ads/AdShowInterstitial.h"
@@ -15,11 +20,15 @@
 #include "game/camera/camFollow.h"
 #include "game/content/LevelTable.h"
 #include "game/content/RaceVisuals.h"
+#include "game/content/RivalLooks.h"
 #include "game/content/TrackPatches.h"
 #include "game/content/Visuals.h"
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
+#include "game/core/PhysicsLayers.h"
+#include "game/core/ProfileRules.h"
 #include "game/core/UIObjectHandling.h"
+#include "game/opponents/RivalRacerAI.h"
 #include "game/player/ButtonController.h"
 #include "game/player/RiderController.h"
 #include "game/player/RightLeftBtnControls.h"
@@ -39,6 +48,7 @@
 #include "game/scenes/HurdleSetBuilder.h"
 #include "game/scenes/IntroSetPieces.h"
 #include "game/scenes/PlayerBikePrefab.h"
+#include "game/scenes/RivalBuilder.h"
 #include "game/scenes/TimeBonusToken.h"
 #include "game/scenes/TrackPatchPrefabs.h"
 #include "game/track/LevelController.h"
@@ -246,8 +256,8 @@ void buildDesertScene(Engine& engine) {
   ring.gameOverMode = &race;
   changeQuitIcon& blink = ui.helmetIcon->object().add<changeQuitIcon>();
   blink.PPHicon = ui.helmetIcon;
-  blink.icon1.colour = palette::kSand;
-  blink.icon2.colour = palette::kSunOrange;
+  blink.icon1 = {ui.helmetTexture, palette::kWhite};
+  blink.icon2 = {ui.helmetTexture, {1.0f, 0.78f, 0.45f, 1.0f}};
 
   // --- Buttons ---
   endlessmodeGraphics* r = &race;
@@ -267,6 +277,12 @@ void buildDesertScene(Engine& engine) {
   ui.closeBundleBtn->whenClicked([rv] { rv->closeBundleFtn(); });
   PhycamViews* cam = &views;
   ui.closeTimerBtn->whenClicked([cam] { cam->closeTimerBundle(); });
+  inappObject(engine);
+  searchInapp* offers = &engine.createObject("offers").add<searchInapp>();
+  ui.helmetVideoBtn->whenClicked([offers] { offers->mediationVideoFtn("helmetVideoBtn"); });
+  ui.helmetCoinBtn->whenClicked([offers] { offers->purchaseWithCoins("helmet_coin", 2); });
+  ui.timerVideoBtn->whenClicked([offers] { offers->mediationVideoFtn("timerVideoBtn"); });
+  ui.timerCoinBtn->whenClicked([offers] { offers->purchaseWithCoins("timer_coin", 3); });
   ui.slowMotionBtn->whenClicked([cam] { cam->SlowMotion(); });
 
   // --- Steering and the mode buttons ---
@@ -288,6 +304,29 @@ void buildDesertScene(Engine& engine) {
     ui.sensitivitySlider->whenChanged([steering](float) { steering->changeSliderFtn(); });
   }
 
+  // --- The rivals: built for the stored level, switched on by the level set-up ---
+  const int levelNumber = engine.services().store ? selectedLevel(*engine.services().store) : 1;
+  if (PhysicsWorld* world = engine.services().physics) {
+    // Rivals pass through the player's bike and each other: steering refuses a move into a rival
+    // alongside, and a rival is only ever placed, never pushed.
+    world->layers().setCollide(layers::Rivals, layers::RivalAvoidance, false);
+    world->layers().setCollide(layers::Rivals, layers::Rivals, false);
+  }
+  const RivalBuild left = buildRival(engine, 0, levelNumber, bike, &views);
+  const RivalBuild right = buildRival(engine, 1, levelNumber, bike, &views);
+  pairRivals(left, right);
+  views.leftbike = left.root;
+  views.rightbike = right.root;
+  reviver.leftBike = left.root;
+  reviver.rightBike = right.root;
+  if (tiltControl* steering = bike.get<tiltControl>()) {
+    steering->leftBike = &left.root->transform();
+    steering->rightBike = &right.root->transform();
+    steering->leftbikeScript = left.racer;
+    steering->rightbikeScript = right.racer;
+    steering->full = kHealthFull;
+  }
+
   // --- The hurdles, then the level, last: its creation lays the road out, switches the player on
   // and starts the music ---
   StrikeRefs strikes;
@@ -306,6 +345,8 @@ void buildDesertScene(Engine& engine) {
   level.canvas = ui.raceUi;
   level.mainCam = &camera;
   level.level1ChkPoint = &checkpoint;
+  level.opponent1 = left.root;
+  level.opponent2 = right.root;
   level.waters = {world.child("water0"), world.child("water1")};
   if (bikeScript) {
     level.heavyPlayer = bikeScript->tallguy ? bikeScript->tallguy->get<heavyBikeTurnControls>() : nullptr;

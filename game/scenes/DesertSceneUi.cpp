@@ -1,9 +1,14 @@
 #include "game/scenes/DesertSceneUi.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiFocusScope.h"
+#include "game/content/Icons.h"
 #include "game/content/LevelTable.h"
+#include "game/content/PanelColours.h"
+#include "game/menu/SettingsPanel.h"
+#include "game/race/GameOverReason.h"
 
 #include <string>
 
@@ -11,14 +16,7 @@ namespace dr::game {
 
 namespace {
 
-const Vec4 kPlate{0.10f, 0.05f, 0.02f, 0.72f};
-const Vec4 kGold{1.0f, 0.80f, 0.22f, 1.0f};
-const Vec4 kGreen{0.35f, 0.80f, 0.25f, 1.0f};
-const Vec4 kBlue{0.29f, 0.55f, 0.99f, 1.0f};
-const Vec4 kRed{0.90f, 0.22f, 0.12f, 1.0f};
-const Vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
-const Vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.4f};
-const Vec4 kWindow{0.17f, 0.09f, 0.04f, 0.97f};
+using namespace panelColours;
 
 UiPanel& plate(SceneObject& parent, const char* name, const UiPlacement& at, Vec4 colour = kPlate) {
   UiPanel& p = UiFactory::panel(parent, name, at);
@@ -28,9 +26,10 @@ UiPanel& plate(SceneObject& parent, const char* name, const UiPlacement& at, Vec
 
 UiText& title(SceneObject& parent, const char* name, const std::string& text, float y, float size,
               Vec4 colour) {
-  UiText& t = UiFactory::text(parent, name, UiPlacement::at(anchor::kTopCentre, {0, y}, {520, size * 1.3f}),
+  UiText& t = UiFactory::text(parent, name, UiPlacement::at(anchor::kTopCentre, {0, y}, {420, size * 1.3f}),
                               text, size);
   t.setColour(colour);
+  t.style().shrinkToFit = true;
   return t;
 }
 
@@ -97,36 +96,35 @@ void buildHud(Engine& engine, RaceUi& ui) {
                                       UiPlacement::at(anchor::kMiddleRight, {-14, 0}, {140, 54}), "0", 40);
   ui.gamePlayCoins->setAlign(TextAlign::MiddleRight);
 
-  // Top centre: distance left, speed, health.
+  // Top centre: distance left, speed, health; short, so the far end of the road below stays clear.
   SceneObject& bar =
-      UiFactory::panel(hud, "healthBarHud", UiPlacement::at(anchor::kTopCentre, {0, 16}, {460, 150}))
-          .object();
+      UiFactory::panel(hud, "healthBarHud", UiPlacement::at(anchor::kTopCentre, {0, 8}, {440, 84})).object();
   bar.get<UiPanel>()->setColour(kPlate);
   ui.healthBarHud = &bar;
   ui.distanceText =
-      &UiFactory::text(bar, "distanceText", UiPlacement::at(anchor::kTopLeft, {18, 8}, {240, 64}), "0 m", 50);
+      &UiFactory::text(bar, "distanceText", UiPlacement::at(anchor::kTopLeft, {18, 4}, {220, 46}), "0 m", 40);
   ui.distanceText->setAlign(TextAlign::MiddleLeft);
-  ui.speedText = &UiFactory::text(bar, "speedText", UiPlacement::at(anchor::kTopRight, {-18, 8}, {200, 64}),
-                                  "0Km/h", 40);
+  ui.speedText = &UiFactory::text(bar, "speedText", UiPlacement::at(anchor::kTopRight, {-18, 4}, {190, 46}),
+                                  "0Km/h", 34);
   ui.speedText->setAlign(TextAlign::MiddleRight);
   ui.speedText->setColour(kGold);
   SceneObject& health =
-      UiFactory::panel(bar, "healthGroup", UiPlacement::at(anchor::kBottomCentre, {0, -14}, {424, 56}))
+      UiFactory::panel(bar, "healthGroup", UiPlacement::at(anchor::kBottomCentre, {0, -4}, {404, 32}))
           .object();
   health.get<UiPanel>()->setColour(Vec4(0.0f));
   health.get<UiPanel>()->look().borderWidth = 0.0f;
   health.get<UiPanel>()->look().shadow = false;
   ui.healthGroup = &health;
-  UiFactory::text(health, "healthLabel", UiPlacement::at(anchor::kMiddleLeft, {0, 0}, {110, 40}), "HEALTH",
-                  24)
+  UiFactory::text(health, "healthLabel", UiPlacement::at(anchor::kMiddleLeft, {0, 0}, {100, 30}), "HEALTH",
+                  20)
       .setColour(palette::kSand);
   ui.healthSlider = &UiFactory::slider(
-      health, "healthSlider", UiPlacement::at(anchor::kMiddleRight, {0, 0}, {300, 34}), 0.0f, 3.0f, 3.0f);
+      health, "healthSlider", UiPlacement::at(anchor::kMiddleRight, {0, 0}, {290, 22}), 0.0f, 3.0f, 3.0f);
   ui.healthSlider->setInteractable(false);
   ui.healthSlider->look().knob = false;
   ui.healthSlider->look().fillColour = kGreen;
   ui.progressLine =
-      &UiFactory::image(hud, "progressLine", UiPlacement::at(anchor::kTopCentre, {0, 172}, {460, 8}),
+      &UiFactory::image(hud, "progressLine", UiPlacement::at(anchor::kTopCentre, {0, 86}, {400, 4}),
                         palette::kSunOrange)
            .object();
 
@@ -195,11 +193,15 @@ void buildHud(Engine& engine, RaceUi& ui) {
 
   for (int level = 1; level <= 30; ++level) {
     const std::string name = "levelNotify" + std::to_string(level);
+    // Below the far end of the road, which sits higher on a tall window than the top-anchored HUD
+    // does: so it hangs from the middle. The words wrap and shrink to stay inside at any size.
     SceneObject& n =
-        plate(hud, name.c_str(), UiPlacement::at(anchor::kTopCentre, {0, 200}, {760, 86})).object();
-    UiText& t = UiFactory::text(n, "goal", UiPlacement::stretch(),
-                                "LEVEL " + std::to_string(level) + ": " + levels::goalText(level), 34);
+        plate(hud, name.c_str(), UiPlacement::at(anchor::kCentre, {0, -112}, {720, 76})).object();
+    UiText& t = UiFactory::text(n, "goal", UiPlacement::stretch(18, 6, 18, 6),
+                                "LEVEL " + std::to_string(level) + ": " + levels::goalText(level), 32);
     t.setColour(kGold);
+    t.style().wrap = true;
+    t.style().shrinkToFit = true;
     n.setActive(false);
     ui.levelWiseNotify.push_back(&n);
   }
@@ -210,19 +212,43 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   SceneObject& root = canvas.object();
 
   // Pause (left) beside the statistics (right).
-  ui.pausePanel = &modal(root, "pausePanel", {460, 520}, {-260, 0});
+  ui.pausePanel = &modal(root, "pausePanel", {460, 590}, {-260, 0});
   SceneObject& pause = frameOf(*ui.pausePanel);
-  title(pause, "pauseTitle", "PAUSED", 30, 64, kGold);
-  ui.resumeBtn = &bigButton(pause, "resumeBtn", "RESUME", 130, kGreen);
-  ui.restartBtn = &bigButton(pause, "restartBtn", "RESTART", 230, palette::kSunOrange);
-  ui.menuBtn = &bigButton(pause, "menuBtn", "MENU", 330, palette::kDesertRed);
-  UiFactory::text(pause, "sensitivityLabel", UiPlacement::at(anchor::kTopCentre, {0, 430}, {360, 36}),
+  title(pause, "pauseTitle", "PAUSED", 20, 64, kGold);
+  ui.resumeBtn = &bigButton(pause, "resumeBtn", "RESUME", 100, kGreen);
+  ui.restartBtn = &bigButton(pause, "restartBtn", "RESTART", 194, palette::kSunOrange);
+  ui.settingsBtn = &bigButton(pause, "settingsBtn", "SETTINGS", 288, kBlue);
+  ui.menuBtn = &bigButton(pause, "menuBtn", "MENU", 382, palette::kDesertRed);
+  UiFactory::text(pause, "sensitivityLabel", UiPlacement::at(anchor::kTopCentre, {0, 478}, {360, 36}),
                   "TILT SENSITIVITY", 26)
       .setColour(palette::kSand);
   ui.sensitivitySlider =
-      &UiFactory::slider(pause, "sensitivitySlider", UiPlacement::at(anchor::kTopCentre, {0, 472}, {360, 40}),
+      &UiFactory::slider(pause, "sensitivitySlider", UiPlacement::at(anchor::kTopCentre, {0, 518}, {360, 40}),
                          0.002f, 0.012f, 0.0055f);
 
+  ui.gameOverPanel = &modal(root, "gameOverPanel", {460, 520}, {-260, 0});
+  SceneObject& over = frameOf(*ui.gameOverPanel);
+  title(over, "gameOverTitle", "GAME OVER", 36, 64, kRed);
+  // Why: a crash, the clock, or the level's goal.
+  auto& why = ui.gameOverPanel->add<GameOverReason>();
+  why.reasonText = &title(over, "gameOverReason", "", 126, 40, kGold);
+  why.detailText = &UiFactory::text(over, "gameOverDetail",
+                                    UiPlacement::at(anchor::kTopCentre, {0, 180}, {400, 64}), "", 26);
+  why.detailText->setColour(palette::kSand);
+  why.detailText->style().wrap = true;
+  why.detailText->style().shrinkToFit = true;
+  ui.gameOverRestartBtn = &bigButton(over, "gameOverRestartBtn", "RESTART", 270, palette::kSunOrange);
+  ui.gameOverMenuBtn = &bigButton(over, "gameOverMenuBtn", "MENU", 380, palette::kDesertRed);
+
+  ui.levelCompletePanel = &modal(root, "levelCompletePanel", {460, 520}, {-260, 0});
+  SceneObject& done = frameOf(*ui.levelCompletePanel);
+  title(done, "levelCompleteTitle", "LEVEL COMPLETE", 36, 52, kGold);
+  ui.nextBtn = &bigButton(done, "nextBtn", "NEXT LEVEL", 150, kGreen);
+  ui.levelCompleteRestartBtn =
+      &bigButton(done, "levelCompleteRestartBtn", "RESTART", 260, palette::kSunOrange);
+  ui.levelCompleteMenuBtn = &bigButton(done, "levelCompleteMenuBtn", "MENU", 370, palette::kDesertRed);
+
+  // Over the end panels' backdrops, beside them.
   UiPanel& stats = plate(root, "statsPanel", UiPlacement::at(anchor::kCentre, {260, 0}, {460, 520}), kWindow);
   ui.statsPanel = &stats.object();
   SceneObject& s = stats.object();
@@ -239,20 +265,6 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   ui.score->setColour(kGold);
   ui.score->setSize(44);
   stats.object().setActive(false);
-
-  ui.gameOverPanel = &modal(root, "gameOverPanel", {460, 520}, {-260, 0});
-  SceneObject& over = frameOf(*ui.gameOverPanel);
-  title(over, "gameOverTitle", "GAME OVER", 40, 64, kRed);
-  ui.gameOverRestartBtn = &bigButton(over, "gameOverRestartBtn", "RESTART", 200, palette::kSunOrange);
-  ui.gameOverMenuBtn = &bigButton(over, "gameOverMenuBtn", "MENU", 320, palette::kDesertRed);
-
-  ui.levelCompletePanel = &modal(root, "levelCompletePanel", {460, 520}, {-260, 0});
-  SceneObject& done = frameOf(*ui.levelCompletePanel);
-  title(done, "levelCompleteTitle", "LEVEL COMPLETE", 36, 52, kGold);
-  ui.nextBtn = &bigButton(done, "nextBtn", "NEXT LEVEL", 150, kGreen);
-  ui.levelCompleteRestartBtn =
-      &bigButton(done, "levelCompleteRestartBtn", "RESTART", 260, palette::kSunOrange);
-  ui.levelCompleteMenuBtn = &bigButton(done, "levelCompleteMenuBtn", "MENU", 370, palette::kDesertRed);
 
   ui.warningBox = &modal(root, "warningBox", {640, 380});
   SceneObject& offer = frameOf(*ui.warningBox);
@@ -275,10 +287,10 @@ void buildPanels(Engine& engine, RaceUi& ui) {
       poor, "notEnoughCashOkBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {240, 84}), "OK", 40);
 
   ui.victoryPanel =
-      &UiFactory::panel(root, "victoryPanel", UiPlacement::at(anchor::kCentre, {0, -40}, {760, 200}))
+      &UiFactory::panel(root, "victoryPanel", UiPlacement::at(anchor::kTopCentre, {0, 40}, {640, 160}))
            .object();
   ui.victoryPanel->get<UiPanel>()->setColour(kPlate);
-  UiFactory::text(*ui.victoryPanel, "victoryText", UiPlacement::stretch(), "VICTORY!", 110).setColour(kGold);
+  UiFactory::text(*ui.victoryPanel, "victoryText", UiPlacement::stretch(), "VICTORY!", 100).setColour(kGold);
   ui.victoryPanel->setActive(false);
 
   // The revival screen: the ring is the countdown, its parent the whole screen.
@@ -297,9 +309,12 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   ui.imageRefill->setRingWidth(26.0f);
   ui.imageRefill->setFillMethod(FillMethod::Radial);
   ui.imageRefill->setFillAmount(0.0f);
+  // "2X" beside a helmet: the helmets left to revive with.
   ui.helmetIcon = &UiFactory::image(revival.object(), "helmetIcon",
-                                    UiPlacement::at(anchor::kCentre, {-40, 10}, {70, 70}), palette::kSand);
-  ui.helmetIcon->setShape(ImageShape::Disc);
+                                    UiPlacement::at(anchor::kCentre, {-50, 8}, {112, 112}), palette::kWhite);
+  if (RenderAssets* assets = engine.services().renderAssets; assets && assets->renderer())
+    ui.helmetTexture = assets->texture("helmetIcon", [] { return helmetIcon(128); }).value;
+  ui.helmetIcon->setTexture(ui.helmetTexture);
   ui.Helmets = &UiFactory::text(revival.object(), "Helmets",
                                 UiPlacement::at(anchor::kCentre, {50, 10}, {110, 70}), "0X", 50);
   ui.reviveBtn =
@@ -316,6 +331,12 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   ui.closeBundleBtn = &UiFactory::button(
       helmets, "closeBundleBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "GIVE UP", 36);
   ui.closeBundleBtn->face().colour = palette::kDesertRed;
+  ui.helmetVideoBtn = &UiFactory::button(helmets, "helmetVideoBtn",
+                                         UiPlacement::at(anchor::kTopCentre, {-140, 180}, {260, 80}),
+                                         "VIDEO: +2 HELMETS", 28);
+  ui.helmetCoinBtn =
+      &UiFactory::button(helmets, "helmet_coin", UiPlacement::at(anchor::kTopCentre, {140, 180}, {260, 80}),
+                         "$500: +2 HELMETS", 28);
 
   ui.timeSlowPanel = &modal(root, "timeSlowPanel", {600, 360});
   SceneObject& timers = frameOf(*ui.timeSlowPanel);
@@ -324,6 +345,17 @@ void buildPanels(Engine& engine, RaceUi& ui) {
                   "Slow motion needs a timer", 32);
   ui.closeTimerBtn = &UiFactory::button(
       timers, "closeTimerBtn", UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "CLOSE", 36);
+  ui.timerVideoBtn =
+      &UiFactory::button(timers, "timerVideoBtn", UiPlacement::at(anchor::kTopCentre, {-140, 180}, {260, 80}),
+                         "VIDEO: +3 TIMERS", 28);
+  ui.timerCoinBtn =
+      &UiFactory::button(timers, "timer_coin", UiPlacement::at(anchor::kTopCentre, {140, 180}, {260, 80}),
+                         "$500: +3 TIMERS", 28);
+
+  // Over the pause panel, which opens it.
+  ui.settings = &addSettingsPanel(root);
+  SettingsPanel* settings = ui.settings;
+  ui.settingsBtn->whenClicked([settings] { settings->open(); });
 
   ui.loadingPanel = &UiFactory::panel(root, "loadingPanel", UiPlacement::stretch()).object();
   ui.loadingPanel->get<UiPanel>()->setColour({0.05f, 0.03f, 0.02f, 0.95f});

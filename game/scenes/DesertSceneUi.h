@@ -4,6 +4,7 @@
 // not-enough-cash, loading and victory panels, the revival screen with its ring and the helmet and
 // timer offers, and the ad notice panels. Panels start hidden; the scene wires the buttons.
 
+#include <cstdint>
 #include <vector>
 
 namespace dr {
@@ -16,6 +17,8 @@ class UiText;
 } // namespace dr
 
 namespace dr::game {
+
+class SettingsPanel;
 
 struct RaceUi {
   // --- The race HUD ---
@@ -53,6 +56,8 @@ struct RaceUi {
   UiButton* restartBtn = nullptr;
   UiButton* menuBtn = nullptr;
   UiSlider* sensitivitySlider = nullptr; // tilt steering's sensitivity
+  UiButton* settingsBtn = nullptr;       // opens the settings over the pause panel
+  SettingsPanel* settings = nullptr;
   SceneObject* statsPanel = nullptr;
   UiText* distance = nullptr;
   UiText* enemyHit = nullptr;
@@ -81,11 +86,17 @@ struct RaceUi {
   UiImage* imageRefill = nullptr;
   UiText* Helmets = nullptr;
   UiImage* helmetIcon = nullptr;
+  std::uint64_t helmetTexture = 0; // the helmet picture (none without a renderer)
   UiButton* reviveBtn = nullptr;
   SceneObject* bundlePanel = nullptr; // the helmet offer
   UiButton* closeBundleBtn = nullptr;
   SceneObject* timeSlowPanel = nullptr; // the timer offer
   UiButton* closeTimerBtn = nullptr;
+  // The offers on the two panels: a rewarded video or 500 cash.
+  UiButton* helmetVideoBtn = nullptr;
+  UiButton* helmetCoinBtn = nullptr; // "helmet_coin"
+  UiButton* timerVideoBtn = nullptr;
+  UiButton* timerCoinBtn = nullptr; // "timer_coin"
 
   // --- Ads ---
   SceneObject* adShowPanel = nullptr;

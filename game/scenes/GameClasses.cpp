@@ -71,6 +71,7 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<shared::menuBike2>();
   registry.add<levelScript>();
   registry.add<cameraMove>();
+  registry.add<shared::fiveDayBonus>();
 }
 
 } // namespace dr::game

@@ -13,9 +13,17 @@
 #include "game/core/ProfileKeys.h"
 #include "game/menu/MainMenuScript.h"
 #include "game/menu/Outfit.h"
+#include "game/menu/SettingsPanel.h"
 #include "game/menu/animate.h"
 #include "game/menu/playerStartAnimation.h"
 #include "game/player/RiderRigs.h"
+#include "game/rewards/InappObject.h"
+#include "game/rewards/SpinReel.h"
+#include "game/rewards/SpinReelView.h"
+#include "game/rewards/dailyBonus.h"
+#include "game/rewards/fiveDayBonus.h"
+#include "game/rewards/resetDailySpin.h"
+#include "game/rewards/searchInapp.h"
 #include "game/scenes/MenuLook.h"
 
 namespace dr::game {
@@ -98,6 +106,9 @@ void buildBackdrop(Engine& engine) {
 struct MenuUi {
   SceneObject* root = nullptr;
   MainMenuScript* menu = nullptr;
+  fiveDayBonus* bonus = nullptr;
+  searchInapp* offers = nullptr;
+  resetDailySpin* spin = nullptr;
 };
 
 // A plate `width` wide with a coin or ticket mark, a number and a "+" that opens its shop.
@@ -151,7 +162,7 @@ UiImage& spriteButton(SceneObject& parent, const char* name, const UiPlacement& 
 void buildSettings(MenuUi& ui) {
   MainMenuScript& m = *ui.menu;
   MainMenuScript* s = &m;
-  SceneObject& p = popup(*ui.root, "settingPanel", {560, 470}, "SETTINGS", "soundBG", "closeSettingBtn");
+  SceneObject& p = popup(*ui.root, "settingPanel", {560, 560}, "SETTINGS", "soundBG", "closeSettingBtn");
   m.settingPanel = &p;
   SceneObject& w = windowOf(p);
   m.soundBG = &spriteButton(w, "soundBG", UiPlacement::at(anchor::kTopCentre, {0, 100}, {380, 70}),
@@ -166,6 +177,11 @@ void buildSettings(MenuUi& ui) {
       .whenClicked([s] { s->helpFtn(); });
   button(w, "rateBtn", UiPlacement::at(anchor::kTopCentre, {98, 275}, {184, 62}), "RATE US", look::kBlue, 30)
       .whenClicked([s] { s->OpenLinkFunc("market://details?id=com.dustriders.game"); });
+  // The desktop's own settings (display, volumes, controls) over everything in the menu.
+  SettingsPanel* desktop = &addSettingsPanel(*ui.root);
+  button(w, "gameSettingsBtn", UiPlacement::at(anchor::kTopCentre, {0, 360}, {380, 62}), "GAME SETTINGS",
+         look::kBlue, 30)
+      .whenClicked([desktop] { desktop->open(); });
   button(w, "closeSettingBtn", UiPlacement::at(anchor::kBottomCentre, {0, -28}, {240, 66}), "CLOSE",
          look::kRed)
       .whenClicked([s] { s->CloseBundlePanelAllBtn(); });
@@ -204,19 +220,29 @@ void buildRewardPanels(MenuUi& ui) {
       UiFactory::panel(windowOf(spin), "reel", UiPlacement::at(anchor::kCentre, {0, -20}, {820, 120}))
           .object();
   reel.get<UiPanel>()->setColour(look::kPlate);
-  const char* prizes[] = {"500 cash", "2 boosts", "5 bullets", "1 timer", "1 helmet", "1 shield"};
-  for (int i = 0; i < 6; ++i) {
+  const char* prizes[] = {"500 cash", "2 boosts", "5 bullets", "1 timer", "1 helmet", "1 shield", "", ""};
+  SpinReelView& view = reel.add<SpinReelView>();
+  view.reel = ui.spin;
+  for (int i = 0; i < 8; ++i) {
     UiImage& tile =
         UiFactory::image(reel, std::string("tile") + std::to_string(i),
                          UiPlacement::at(anchor::kMiddleLeft, {14.0f + 134.0f * i, 0}, {124, 100}),
                          i % 2 ? look::kBlue : palette::kSunOrange);
     tile.setCornerRadius(12.0f);
     text(tile.object(), "prize", UiPlacement::stretch(), prizes[i], 24);
+    view.tiles.push_back(&tile);
   }
   UiFactory::image(windowOf(spin), "pointer", UiPlacement::at(anchor::kCentre, {0, -92}, {14, 36}),
                    look::kGold);
-  comingButton(windowOf(spin), "spinBtn", UiPlacement::at(anchor::kBottomCentre, {-140, -26}, {240, 64}),
-               "SPIN");
+  resetDailySpin* wheel = ui.spin;
+  wheel->mainmenu = &m;
+  wheel->ticketImage = &reel;
+  UiText& won = text(windowOf(spin), "bonusText", UiPlacement::at(anchor::kCentre, {0, 70}, {820, 50}), "",
+                     34, look::kGold);
+  wheel->bonusText = &won;
+  button(windowOf(spin), "spinBtn", UiPlacement::at(anchor::kBottomCentre, {-140, -26}, {240, 64}), "SPIN",
+         look::kGreen)
+      .whenClicked([wheel] { wheel->startSpinner(); });
   button(windowOf(spin), "closeSpinBtn", UiPlacement::at(anchor::kBottomCentre, {140, -26}, {240, 64}),
          "CLOSE", look::kRed)
       .whenClicked([s] { s->CloseDailySpinPanel(); });
@@ -241,29 +267,47 @@ void buildRewardPanels(MenuUi& ui) {
          look::kGold);
     text(day, "day" + n + "Reward", UiPlacement::at(anchor::kTopCentre, {0, 56}, {170, 70}), rewards[d - 1],
          26);
-    comingButton(day, "day" + n + "Get", UiPlacement::at(anchor::kBottomCentre, {0, -14}, {150, 54}), "GET",
-                 28);
-    text(day, "done" + n, UiPlacement::at(anchor::kBottomCentre, {0, -14}, {150, 54}), "DONE", 30,
-         look::kGreen)
-        .object()
-        .setActive(false);
-    if (d > 1)
-      text(day, "day" + n + "Timer", UiPlacement::at(anchor::kTopCentre, {0, 130}, {170, 30}), "", 22);
+    fiveDayBonus* b = ui.bonus;
+    void (fiveDayBonus::*const collect[])() = {&fiveDayBonus::giveBonus, &fiveDayBonus::givetwoDayBonus,
+                                               &fiveDayBonus::giveThreeDayBonus,
+                                               &fiveDayBonus::givefourDayBonus};
+    UiButton& get =
+        button(day, "day" + n + "Get", UiPlacement::at(anchor::kBottomCentre, {0, -14}, {150, 54}), "GET",
+               look::kGreen, 28);
+    get.whenClicked([b, fn = collect[d - 1]] { (b->*fn)(); });
+    if (d > 1) get.object().setActive(false);
+    SceneObject& done = text(day, "done" + n, UiPlacement::at(anchor::kBottomCentre, {0, -14}, {150, 54}),
+                             "DONE", 30, look::kGreen)
+                            .object();
+    done.setActive(false);
+    SceneObject** gets[] = {&b->day1Get, &b->day2Get, &b->day3Get, &b->day4Get};
+    SceneObject** dones[] = {&b->done1, &b->done2, &b->done3, &b->done4};
+    *gets[d - 1] = &get.object();
+    *dones[d - 1] = &done;
+    if (d > 1) {
+      UiText& timer =
+          text(day, "day" + n + "Timer", UiPlacement::at(anchor::kTopCentre, {0, 130}, {170, 30}), "", 22);
+      UiText** timers[] = {&b->day2Timer, &b->day3Timer, &b->day4Timer};
+      *timers[d - 2] = &timer;
+    }
   }
   close(windowOf(bonus), "closeBonusBtn", [s] { s->CloseBundlePanelAllBtn(); });
 
   // Cash offers, ticket store and the no-ticket notice.
   SceneObject& cash = popup(root, "cashBundlePanel", {620, 360}, "FREE CASH", "closeCashBtn", "closeCashBtn");
   m.cashBundlePanel = &cash;
-  comingButton(windowOf(cash), "cashVideoBtn", UiPlacement::at(anchor::kCentre, {0, -10}, {420, 80}),
-               "WATCH A VIDEO: +$300");
+  searchInapp* o = ui.offers;
+  button(windowOf(cash), "cashVideoBtn", UiPlacement::at(anchor::kCentre, {0, -10}, {420, 80}),
+         "WATCH A VIDEO: +$300", look::kGreen)
+      .whenClicked([o] { o->mediationVideoFtn("cashVideoBtn"); });
   close(windowOf(cash), "closeCashBtn", [s] { s->CloseBundlePanelAllBtn(); });
 
   SceneObject& tickets =
       popup(root, "ticketStore", {620, 360}, "TICKETS", "closeTicketBtn", "closeTicketBtn");
   m.ticketStore = &tickets;
-  comingButton(windowOf(tickets), "ticketVideoBtn", UiPlacement::at(anchor::kCentre, {0, -10}, {420, 80}),
-               "WATCH A VIDEO: +2 TICKETS");
+  button(windowOf(tickets), "ticketVideoBtn", UiPlacement::at(anchor::kCentre, {0, -10}, {420, 80}),
+         "WATCH A VIDEO: +2 TICKETS", look::kGreen)
+      .whenClicked([o] { o->mediationVideoFtn("ticketVideoBtn"); });
   close(windowOf(tickets), "closeTicketBtn", [s] { s->closeticketStoreFtn(); });
 
   SceneObject& none = popup(root, "insufficientTicketPanel", {600, 320}, "NO TICKETS LEFT", "getTicketsBtn",
@@ -300,6 +344,12 @@ void buildRewardPanels(MenuUi& ui) {
   m.normalFooter = {"normalFooter", {1, 1, 1, 0.25f}, ""};
   m.selectedColor = look::kGold;
   const char* stock[] = {"BOOSTS", "SHIELDS", "HELMETS", "TIMERS", "BULLETS", "MISSILES"};
+  // The buttons' names pick the offer: videos by what the name holds, cash offers by the exact name.
+  const char* videoNames[] = {"boostVideo", "shieldVideo",  "helmetVideo",
+                              "timerVideo", "bulletsVideo", "missileVideo"};
+  const char* cashNames[] = {"boost_coin", "shield_coin", "helmet_coin",
+                             "timer_coin", "bullet_coin", "missile_coin"};
+  const int cashAmounts[] = {2, 1, 2, 3, 15, 2};
   for (int paid = 0; paid < 2; ++paid) {
     SceneObject& page =
         UiFactory::panel(w, paid ? "paidItemPanel" : "freeItemPanel", UiPlacement::stretch(30, 110, 30, 110))
@@ -307,11 +357,18 @@ void buildRewardPanels(MenuUi& ui) {
     page.get<UiPanel>()->setColour(Vec4(0.0f));
     page.get<UiPanel>()->look().borderWidth = 0.0f;
     page.get<UiPanel>()->look().shadow = false;
-    for (int i = 0; i < 6; ++i)
-      comingButton(
-          page, std::string(paid ? "paid" : "free") + stock[i],
+    for (int i = 0; i < 6; ++i) {
+      const std::string name = paid ? cashNames[i] : videoNames[i];
+      UiButton& b = button(
+          page, name,
           UiPlacement::at(anchor::kTopLeft, {10.0f + 280.0f * (i % 3), 20.0f + 110.0f * (i / 3)}, {260, 90}),
-          std::string(stock[i]) + (paid ? "\n$500" : "\nVIDEO"), 26);
+          std::string(stock[i]) + (paid ? "\n$500" : "\nVIDEO"), paid ? palette::kSunOrange : look::kGreen,
+          26);
+      if (paid)
+        b.whenClicked([o, name, n = cashAmounts[i]] { o->purchaseWithCoins(name, n); });
+      else
+        b.whenClicked([o, name] { o->mediationVideoFtn(name); });
+    }
     (paid ? m.paidItemPanel : m.freeItemPanel) = &page;
   }
   close(w, "closeItemBtn", [s] { s->closeItemOfferFtn(); });
@@ -345,8 +402,20 @@ void buildExitAndLoading(MenuUi& ui) {
 void buildMainMenuScene(Engine& engine) {
   buildBackdrop(engine);
 
-  SceneObject& controller = engine.createObject("MainMenu");
+  // The calendars come before the menu, so a new profile's first daily ticket is its seed ticket.
+  SceneObject& calendars = engine.createObject("dailyBonusSystem");
+  calendars.add<dailyBonus>();
   MenuUi ui;
+  ui.bonus = &calendars.add<fiveDayBonus>();
+  ui.bonus->getSound = &calendars.add<SoundEmitter>();
+  ui.bonus->getSound->setClip("coin");
+  inappObject(engine);
+  ui.spin = &buildSpinReel(engine, {0.0f, -200.0f, 0.0f});
+  ui.offers = &calendars.add<searchInapp>();
+  ui.offers->clickSound = &calendars.add<SoundEmitter>();
+  ui.offers->clickSound->setClip("click");
+
+  SceneObject& controller = engine.createObject("MainMenu");
   ui.menu = &controller.add<MainMenuScript>();
   ui.menu->audioSource = &controller.add<SoundEmitter>();
   SceneObject& music = engine.createObject("BgMusic");

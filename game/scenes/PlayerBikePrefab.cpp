@@ -1,4 +1,5 @@
 #include "game/scenes/PlayerBikePrefab.h"
+#include "game/scenes/BikeWheel.h"
 
 #include "engine/anim/CameraShake.h"
 #include "engine/audio/SoundEmitter.h"
@@ -14,8 +15,6 @@
 #include "game/player/tiltControl.h"
 #include "game/player/turnLevelcontrols.h"
 
-#include <cmath>
-
 namespace dr::game {
 
 namespace {
@@ -24,7 +23,7 @@ namespace {
 constexpr float kMass = 30.0f;
 constexpr float kDrag = 0.02f; // per second: a coasting bike keeps 90 % of its speed over 5 s
 constexpr float kAngularDrag = 1.0f;
-constexpr Vec3 kCentreOfMass{0.0f, 0.15f, 0.0f};
+constexpr Vec3 kCentreOfMass{0.0f, kBikeCentreOfMassHeight, 0.0f};
 constexpr float kWheelBase = 1.3f;
 constexpr float kStrutTop = 0.35f; // above the root, which rests at road level
 
@@ -33,21 +32,6 @@ SceneObject& child(Engine& engine, SceneObject& parent, const char* name, Vec3 a
   o.transform().setLocalPosition(at);
   o.setLayer(parent.layer());
   return o;
-}
-
-WheelCollider& wheel(SceneObject& at) {
-  auto& w = at.add<WheelCollider>();
-  w.radius = 0.3f;
-  w.suspensionDistance = 0.15f;
-  // Each strut carries half the weight 0.1 m in, so the root rests at road level.
-  w.spring = kMass * 9.81f * 0.5f / 0.1f;
-  w.damper = 0.7f * 2.0f * std::sqrt(w.spring * 0.5f * kMass); // a little under critical
-  w.forwardGrip = 5.0f;
-  w.sidewaysGrip = 5.0f;
-  w.topSpeedPerTorque = 0.064f;
-  w.motorFadeSpeed = 1.0f;
-  w.frictionLift = kCentreOfMass.y; // the tyres pull at the centre of mass: no wheelies, no stoppies
-  return w;
 }
 
 } // namespace
@@ -96,8 +80,8 @@ SceneObject& buildPlayerBike(Engine& engine) {
   bike.parent = &root;
   bike.heavyBike_shadow = &heavyShadow;
   bike.harleyBike_shadow = &harleyShadow;
-  bike.wheel_F = &wheel(front);
-  bike.wheel_r = &wheel(rear);
+  bike.wheel_F = &addBikeWheel(front, kMass, 0.5f); // each strut carries half the weight
+  bike.wheel_r = &addBikeWheel(rear, kMass, 0.5f);
   bike.COM = &com.transform();
   bike.tallguy = &tallguy;
   bike.fatguy = &fatguy;

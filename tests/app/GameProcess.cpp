@@ -5,7 +5,7 @@
 
 namespace dr::test {
 
-GameProcess::GameProcess(const std::vector<std::string>& args, bool unprivileged) {
+GameProcess::GameProcess(const std::vector<std::string>& args, bool unprivileged, const Environment& env) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return;
   pid_ = ::fork();
@@ -15,6 +15,7 @@ GameProcess::GameProcess(const std::vector<std::string>& args, bool unprivileged
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     if (unprivileged && !dropRootPrivileges()) ::_exit(125);
+    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv;
     std::string binary = DR_GAME_BINARY;
     argv.push_back(binary.data());
@@ -59,8 +60,9 @@ ChildEnd GameProcess::finish() {
   return waitForChild(pid_);
 }
 
-ChildEnd GameProcess::run(const std::vector<std::string>& args, std::string* output, bool unprivileged) {
-  GameProcess game(args, unprivileged);
+ChildEnd GameProcess::run(const std::vector<std::string>& args, std::string* output, bool unprivileged,
+                          const Environment& env) {
+  GameProcess game(args, unprivileged, env);
   const ChildEnd end = game.finish();
   if (output) *output = game.output();
   return end;

@@ -1,20 +1,26 @@
 #pragma once
 // The real dustriders binary in a child process, for what only whole processes show: two games on
-// one profile, signals, what is on the disk after the process is gone. Its standard output and
-// error come back merged, in the order written. Waiting is on the pipe, never on a clock.
+// one profile, signals, what is on the disk after the process is gone, settings read back by a
+// fresh game. Its standard output and error come back merged, in the order written. Waiting is on
+// the pipe, never on a clock.
 
 #include "tests/engine/platform/ChildProcess.h"
 
 #include <csignal>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dr::test {
 
+// Variables set in the game's environment (name, value), over the test's own.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 class GameProcess {
 public:
   // `unprivileged`: a root caller runs the game as "nobody", so that file permissions bind it.
-  explicit GameProcess(const std::vector<std::string>& args, bool unprivileged = false);
+  explicit GameProcess(const std::vector<std::string>& args, bool unprivileged = false,
+                       const Environment& env = {});
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
@@ -29,7 +35,7 @@ public:
 
   // Runs the game to its end.
   static ChildEnd run(const std::vector<std::string>& args, std::string* output = nullptr,
-                      bool unprivileged = false);
+                      bool unprivileged = false, const Environment& env = {});
 
 private:
   bool readSome();

@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb: a key press and a mouse click reach it, F12 twice in a row
-# writes two PNGs, and closing the window leaves the game the normal way (dump, then save); the
-# menus are driven by the keyboard alone, then by a gamepad alone (a scripted SDL game controller),
-# each from the main menu through the garage to the level map, back, and out through the exit's
-# confirmation, with the focus ring showing.
+# writes two PNGs, closing the window leaves the game the normal way (dump, then save), and a key
+# rebound in the settings panel steers the bike; the menus are driven by the keyboard alone, then
+# by a gamepad alone (a scripted SDL game controller), each from the main menu through the garage
+# to the level map, back, and out through the exit's confirmation, with the focus ring showing.
 # Usage: window_test.sh DUSTRIDERS CLOSE_WINDOW PROFILE_MATCHES_DUMP
 set -euo pipefail
 game="$1" close_window="$2" profile_matches_dump="$3"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export HOME="$work" XDG_DATA_HOME="$work/data"
+export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$work/Pictures"
+
+# Steer right on K instead of the arrow, through the settings panel (headless); the panel writes
+# the settings file the windowed game reads.
+"$game" script - <<SCRIPT
+settings "$XDG_CONFIG_HOME/dustriders/settings.json"
+scene desert
+until tiltControl.startTiltAfterCam == true timeout 10
+key Escape
+frames 1
+press settingsBtn
+press controlsTab
+press steerRightKeyBtn
+frames 1
+key K
+frames 2
+expect settings.keys.steerRight == "K"
+SCRIPT
 
 # A number from the dump: the value after "KEY": in the file.
 field() { grep -o "\"$2\": [^,}]*" "$1" | head -n 1 | sed 's/^[^:]*: //; s/"//g'; }
@@ -43,14 +60,27 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   status=0
   wait $pid || status=$?
   echo "$status" > "$work/close-status"
+
+  # The race: K, held from the start, steers the bike right once the start camera is done.
+  "$game" --level 1 --frames 480 --profile :memory: --dump "$work/race.json" &
+  pid=$!
+  win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
+  sleep 1
+  xdotool windowactivate --sync "$win" 2>/dev/null || true
+  xdotool keydown --window "$win" k
+  wait $pid
+  xdotool keyup --window "$win" k 2>/dev/null || true
 ' "$game" "$work" "$close_window"
 
 honks=$(grep -o '"honks": [0-9]*' "$work/state.json" | grep -o '[0-9]*$' || echo 0)
 shots=$(ls "$work/Pictures"/dustriders-*.png 2>/dev/null | wc -l)
 close_status=$(cat "$work/close-status")
-echo "honks=$honks screenshots=$shots close-status=$close_status"
+lane=$(tr -d '\n' < "$work/race.json" | grep -o '"tiltControl": {[^}]*}' | grep -o '"z_position": [0-9.]*' |
+  grep -o '[0-9.]*$' || echo 0)
+echo "honks=$honks screenshots=$shots close-status=$close_status lane=$lane"
 [ "$honks" -eq 2 ] || { echo "expected the key and the click to honk twice"; exit 1; }
 [ "$shots" -eq 2 ] || { echo "expected two F12 screenshots, one per press"; exit 1; }
+awk -v x="$lane" 'BEGIN { exit !(x > 3.5) }' || { echo "expected K (rebound) to steer the bike right, lane $lane"; exit 1; }
 [ "$close_status" -eq 0 ] || { echo "expected closing the window to end the game with 0"; exit 1; }
 "$profile_matches_dump" "$work/profile.db" "$work/closed.json" ||
   { echo "expected the closed game's profile to hold exactly what it had"; exit 1; }

@@ -18,6 +18,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameSounds.h"
+#include "game/core/GameActions.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/RaceState.h"
 #include "game/player/heavyBikeTurnControls.h"
@@ -74,6 +75,7 @@ public:
     s.clips = &clips;
     s.ads = &ads;
     s.input = &input;
+    game::actions::declareGameActions(input);
     ui = std::make_unique<UiSystem>(engine);
     if (options.seed != 0) engine.seed(options.seed);
     game::registerGameScenes(engine);

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FixedClock.h"
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiSystem.h"
@@ -34,6 +35,7 @@ struct MenuOptions {
   std::function<void(SettingsStore&)> profile = {}; // keys before the scene loads
   std::function<void()> classes = {};               // class-level fields before the scene loads
   std::function<void(OfflineAdService&)> ads = {};  // what the ad service offers from the start
+  const char* now = nullptr; // "YYYY-MM-DD HH:MM:SS": the menus get a clock standing there (else none)
 };
 
 class MenuScenes {
@@ -55,6 +57,10 @@ public:
     s.clips = &clips;
     s.ads = &ads;
     s.input = &input;
+    if (options.now) {
+      EXPECT_TRUE(clock.set(options.now));
+      s.clock = &clock;
+    }
     ui = std::make_unique<UiSystem>(engine);
     game::registerGameScenes(engine);
     engine.loadScene(options.scene);
@@ -110,6 +116,7 @@ public:
 
   ClassRegistry registry;
   SettingsStore store{":memory:"};
+  FixedClock clock;
   RecordingAudioOutput audio;
   ClipLibrary clips;
   OfflineAdService ads;

@@ -23,6 +23,12 @@ struct RivalDouble : Component, game::RivalCrash, game::RivalRacer {
     healthTexture = texture;
   }
   void setFollowPlayer(bool follow) override { FollowPlayer = follow; }
+  bool followsPlayer() const override { return FollowPlayer; }
+  bool crashed() const override { return false; }
+  int damage() const override { return static_cast<int>(blows.size()); }
+  game::RivalStatus status() const override {
+    return {.member = "RivalDouble", .FollowPlayer = FollowPlayer};
+  }
 };
 
 } // namespace dr::test

@@ -95,3 +95,23 @@ TEST_F(Rig, EventsFireOnceWhenPassedAndFramesFollowGameTime) {
   engine.runFrames(60);
   EXPECT_EQ(events, (std::vector<std::string>{"playerDeath"}));
 }
+
+TEST_F(Rig, APartMadeAfterTheFirstPoseAndAReplacedClipArePosed) {
+  auto leg = std::make_shared<AnimationClip>();
+  leg->name = "kick";
+  leg->length = 1.0f;
+  leg->key("Bip01/leg", Channel::Rotation, 0.0f, {0, 0, 0})
+      .key("Bip01/leg", Channel::Rotation, 1.0f, {0, 0, 60});
+  player.addClip(leg);
+  player.play("kick");
+  player.advance(0.25f); // no leg yet: nothing to pose
+  SceneObject& limb = engine.createObject("leg", &bip);
+  player.advance(0.25f);
+  EXPECT_NEAR(limb.transform().localEulerAngles().z, 30.0f, 0.01f);
+  // The same name again, now moving the arm.
+  player.addClip(armSwing("kick", 1.0f, WrapMode::Once));
+  player.play("kick");
+  player.advance(0.5f);
+  EXPECT_NEAR(armPitch(), 45.0f, 0.01f);
+  EXPECT_NEAR(limb.transform().localEulerAngles().z, 0.0f, 0.01f); // back at rest
+}

@@ -102,6 +102,27 @@ TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAtTheirShareOfTheSourceVolume) {
   EXPECT_EQ(out.activeVoiceCount(), 0u);
 }
 
+TEST_F(AudioSourceTest, ASourceInTheMusicGroupAnswersToTheMusicVolume) {
+  AudioSource track(&out);
+  track.setGroup(SoundGroup::Music);
+  track.setClip(music);
+  track.play();
+  AudioSource effects(&out);
+  effects.playOneShot(coin);
+  const auto level = [this] {
+    float frame[2];
+    out.mix(frame, 1);
+    return frame[0];
+  };
+  EXPECT_FLOAT_EQ(level(), 0.2f);
+  out.setGroupVolume(SoundGroup::Music, 0.0f);
+  EXPECT_FLOAT_EQ(level(), 0.1f);
+  out.setGroupVolume(SoundGroup::Effects, 0.5f);
+  out.setGroupVolume(SoundGroup::Music, 1.0f);
+  EXPECT_FLOAT_EQ(level(), 0.15f);
+  EXPECT_FLOAT_EQ(out.groupVolume(SoundGroup::Effects), 0.5f);
+}
+
 TEST_F(AudioSourceTest, OneShotAloneCountsAsPlaying) {
   AudioSource source(&out);
   source.playOneShot(coin);

@@ -98,6 +98,27 @@ TEST(Mixer, MasterVolumeScalesTheSum) {
   }
 }
 
+TEST(Mixer, GroupVolumesScaleTheirOwnVoicesUnderTheMaster) {
+  struct Case {
+    float effects, music, master;
+    float expected; // an effect of 0.2 and music of 0.4
+  };
+  for (const Case c :
+       {Case{1.0f, 1.0f, 1.0f, 0.6f}, Case{0.5f, 1.0f, 1.0f, 0.5f}, Case{1.0f, 0.25f, 1.0f, 0.3f},
+        Case{0.0f, 0.5f, 0.5f, 0.1f}, Case{-1.0f, 3.0f, 1.0f, 0.4f}}) {
+    Mixer m;
+    VoiceStart effect{constant(10, 0.2f)};
+    VoiceStart music{constant(10, 0.4f)};
+    music.group = SoundGroup::Music;
+    m.start(effect);
+    m.start(music);
+    m.setGroupVolume(SoundGroup::Effects, c.effects);
+    m.setGroupVolume(SoundGroup::Music, c.music);
+    m.setMasterVolume(c.master);
+    EXPECT_FLOAT_EQ(mixLeft(m, 1)[0], c.expected) << c.effects << " " << c.music << " " << c.master;
+  }
+}
+
 TEST(Mixer, VoiceEndsAfterItsLengthOverPitch) {
   struct Case {
     int frames;

@@ -183,35 +183,56 @@ TEST(SdlInputSource, GamepadStickSteersAndTilts) {
   EXPECT_FLOAT_EQ(in.stickX(), -1.0f);
 }
 
-TEST(SdlInputSource, GamepadButtonsActAsKeys) {
+TEST(SdlInputSource, GamepadButtonsAreControllerButtons) {
   struct Case {
     Uint8 button;
-    Key key;
+    PadButton pad;
   };
   for (const Case c :
-       {Case{SDL_CONTROLLER_BUTTON_A, Key::Space}, Case{SDL_CONTROLLER_BUTTON_B, Key::Escape},
-        Case{SDL_CONTROLLER_BUTTON_X, Key::Z}, Case{SDL_CONTROLLER_BUTTON_Y, Key::X},
-        Case{SDL_CONTROLLER_BUTTON_START, Key::Enter}, Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}}) {
+       {Case{SDL_CONTROLLER_BUTTON_A, PadButton::A}, Case{SDL_CONTROLLER_BUTTON_B, PadButton::B},
+        Case{SDL_CONTROLLER_BUTTON_Y, PadButton::Y}, Case{SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+        Case{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::LeftShoulder},
+        Case{SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft}}) {
     Input in;
     SdlInputSource sdl(in);
     in.beginFrame();
     sdl.handle(padButton(SDL_CONTROLLERBUTTONDOWN, c.button));
-    EXPECT_TRUE(in.keyWentDown(c.key)) << keyName(c.key);
+    EXPECT_TRUE(in.padButtonWentDown(c.pad)) << padButtonName(c.pad);
+    EXPECT_FALSE(in.anyKeyWentDown()) << padButtonName(c.pad);
     sdl.handle(padButton(SDL_CONTROLLERBUTTONUP, c.button));
-    EXPECT_FALSE(in.keyHeld(c.key)) << keyName(c.key);
+    EXPECT_FALSE(in.padButtonHeld(c.pad)) << padButtonName(c.pad);
   }
 }
 
-TEST(SdlInputSource, KeyHeldByKeyboardAndPadStaysDownUntilBothLetGo) {
+TEST(SdlInputSource, AReboundButtonDrivesItsAction) {
+  Input in;
+  in.actions().declare("punch", "Punch", {{Key::Z}, {PadButton::X}});
+  in.actions().bindButton("punch", PadButton::Y);
+  SdlInputSource sdl(in);
+  in.beginFrame();
+  sdl.handle(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X));
+  EXPECT_FALSE(in.actionHeld("punch"));
+  sdl.handle(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y));
+  EXPECT_TRUE(in.actionWentDown("punch"));
+  sdl.handle(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_Y));
+  EXPECT_FALSE(in.actionHeld("punch"));
+}
+
+TEST(SdlInputSource, ButtonHeldOnTwoPadsStaysDownUntilBothLetGo) {
   Input in;
   SdlInputSource sdl(in);
   in.beginFrame();
-  sdl.handle(keyEvent(SDL_KEYDOWN, SDLK_SPACE));
-  sdl.handle(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
-  sdl.handle(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
-  EXPECT_TRUE(in.keyHeld(Key::Space));
-  sdl.handle(keyEvent(SDL_KEYUP, SDLK_SPACE));
-  EXPECT_FALSE(in.keyHeld(Key::Space));
+  SDL_Event first = padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+  SDL_Event second = first;
+  second.cbutton.which = 8;
+  sdl.handle(first);
+  sdl.handle(second);
+  first.type = SDL_CONTROLLERBUTTONUP;
+  sdl.handle(first);
+  EXPECT_TRUE(in.padButtonHeld(PadButton::A));
+  second.type = SDL_CONTROLLERBUTTONUP;
+  sdl.handle(second);
+  EXPECT_FALSE(in.padButtonHeld(PadButton::A));
 }
 
 TEST(SdlInputSource, LosingFocusReleasesEverything) {
@@ -243,7 +264,7 @@ TEST(SdlInputSource, UnplugWithoutAPadOpenIsHarmless) {
   sdl.handle(removed);
   EXPECT_FALSE(in.gamepadConnected());
   EXPECT_EQ(in.stickX(), 0.0f);
-  EXPECT_FALSE(in.keyHeld(Key::Space));
+  EXPECT_FALSE(in.padButtonHeld(PadButton::A));
   SDL_Event added{};
   added.type = SDL_CONTROLLERDEVICEADDED;
   added.cdevice.which = 42; // no such device: opening fails quietly

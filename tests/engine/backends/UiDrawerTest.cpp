@@ -222,6 +222,35 @@ TEST(UiDrawer, TextsSitWhereTheirAlignmentSays) {
   }
 }
 
+bool inside(const ScreenRect& inner, const ScreenRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x &&
+         inner.max().y <= outer.max().y;
+}
+
+TEST(UiDrawer, TextThatShrinksToFitStaysInsideItsRectangleAtEverySize) {
+  // Too long for one line at full size; wrapped, too tall for two.
+  const std::string line = "LEVEL 17: Hold 120 km/h for 40 seconds";
+  const std::string sentence = line + " and then some more";
+  for (const Vec2 window :
+       {Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{800, 600}, Vec2{2560, 1080}, Vec2{640, 360}})
+    for (const bool wrap : {false, true}) {
+      DrawScene s;
+      s.ui.setWindowSize(window);
+      UiText& t = UiFactory::text(s.root(), "notice", UiPlacement::at(anchor::kCentre, {0, 0}, {500, 80}),
+                                  wrap ? sentence : line, 36);
+      t.setColour(kMarker);
+      t.style().wrap = wrap;
+      const ScreenRect box = *s.ui.rectOf("notice");
+      EXPECT_FALSE(inside(s.draw().bounds(kMarkerU32), box)) << "too long to fit without shrinking";
+      t.style().shrinkToFit = true;
+      const ScreenRect glyphs = s.draw().bounds(kMarkerU32);
+      const std::string what = std::to_string(int(window.x)) + (wrap ? " wrapped" : "");
+      EXPECT_TRUE(inside(glyphs, box)) << what << ": glyphs " << glyphs.x << "," << glyphs.y << " "
+                                       << glyphs.width << "x" << glyphs.height;
+      EXPECT_GT(glyphs.width, box.width * 0.6f) << what << ": no smaller than it has to be";
+    }
+}
+
 TEST(UiDrawer, OutlinedTextsAreRingedInTheOutlineColour) {
   DrawScene s;
   UiText& t = UiFactory::text(s.root(), "score", UiPlacement::stretch(), "500", 40);
@@ -270,9 +299,20 @@ TEST(UiDrawer, TexturesGoThroughTheResolver) {
     EXPECT_EQ(t.texture, fake);
     for (const ImDrawVert& v : t.v) {
       EXPECT_GE(v.uv.x, 0.5f);
-      EXPECT_LE(v.uv.y, 0.5f);
+      EXPECT_LE(v.uv.y, 0.5f + 1e-6f);
     }
   }
+  // The top of the picture (v = 1 in texture coordinates) is the top of the rectangle.
+  icon.setTexture(7);
+  g = s.draw();
+  float topV = -1.0f, bottomV = -1.0f, topY = 1e9f, bottomY = -1e9f;
+  for (const Triangle& t : g.triangles)
+    for (const ImDrawVert& v : t.v) {
+      if (!Geometry::solid(t, kMarkerU32)) continue;
+      if (v.pos.y < topY) topY = v.pos.y, topV = v.uv.y;
+      if (v.pos.y > bottomY) bottomY = v.pos.y, bottomV = v.uv.y;
+    }
+  EXPECT_GT(topV, bottomV);
   // A handle the resolver does not know draws the colour alone.
   icon.setTexture(8);
   g = s.draw();

@@ -129,6 +129,24 @@ TEST(Lifecycle, FindsSeeActiveObjectsOnly) {
   EXPECT_EQ(bike.child("fatguy")->name(), "fatguy");
 }
 
+TEST(Lifecycle, TagFindsFollowNewObjectsRetaggingAndDestruction) {
+  Engine engine;
+  SceneObject& first = engine.createObject("car1");
+  first.setTag("car");
+  EXPECT_EQ(engine.findAllWithTag("car").size(), 1u);
+  SceneObject& second = engine.createObject("car2");
+  second.setTag("car");
+  EXPECT_EQ(engine.findAllWithTag("car").size(), 2u);
+  first.setTag("chowkCar");
+  EXPECT_EQ(engine.findWithTag("car"), &second);
+  EXPECT_EQ(engine.findWithTag("chowkCar"), &first);
+  engine.destroy(second);
+  EXPECT_EQ(engine.findWithTag("car"), nullptr);
+  engine.runFrame(); // frees it
+  EXPECT_TRUE(engine.findAllWithTag("car").empty());
+  EXPECT_EQ(engine.findAllWithTag("chowkCar"), std::vector<SceneObject*>{&first});
+}
+
 TEST(Lifecycle, PrefabCopiesArePlacedAndCreatedAfterBuilding) {
   Engine engine;
   Trace log;

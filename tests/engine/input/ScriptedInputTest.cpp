@@ -32,6 +32,34 @@ TEST(ScriptedInput, TappedKeyIsHeldForOneFrameAndReleasedInTheNext) {
   EXPECT_FALSE(in.keyWentUp(Key::Z));
 }
 
+TEST(ScriptedInput, AnActionIsTappedAsItIsBound) {
+  struct Case {
+    ActionBinding binding;
+    bool tapped;
+  };
+  const Case cases[] = {
+      {{{Key::P, Key::Z}, {PadButton::X}}, true},
+      {{{}, {PadButton::Y}}, true},
+      {{{}, {}}, false},
+  };
+  for (const Case& c : cases) {
+    Input input;
+    input.actions().declare("punch", "Punch", c.binding);
+    ScriptedInput s(input);
+    s.beginFrame();
+    EXPECT_EQ(s.tapAction("punch"), c.tapped);
+    EXPECT_EQ(input.actionWentDown("punch"), c.tapped);
+    if (!c.binding.keys.empty()) {
+      EXPECT_TRUE(input.keyHeld(c.binding.keys.front()));
+    }
+    s.beginFrame();
+    EXPECT_FALSE(input.actionHeld("punch"));
+    EXPECT_EQ(input.actionWentUp("punch"), c.tapped);
+  }
+  Input input;
+  EXPECT_FALSE(ScriptedInput(input).tapAction("undeclared"));
+}
+
 TEST(ScriptedInput, KeysByNameDriveTheAxis) {
   Input in;
   ScriptedInput script(in);

@@ -42,6 +42,15 @@ struct FocusScene : UiScene {
     if (also != Key::Count) input.setKey(also, false);
     engine.runFrame();
   }
+  // One frame with the controller `button` going down.
+  void pad(PadButton b) {
+    input.beginFrame();
+    input.setPadButton(b, true);
+    engine.runFrame();
+    input.beginFrame();
+    input.setPadButton(b, false);
+    engine.runFrame();
+  }
   std::string focused() const {
     const SceneObject* f = ui.focus().focused();
     return f ? f->name() : "";
@@ -122,6 +131,26 @@ TEST(UiFocus, EnterOrSpacePressesTheFocusedButtonOnce) {
   s.input.setKey(Key::Space, true);
   s.engine.runFrame();
   EXPECT_EQ(s.clicks().size(), 3u) << "both at once are one press";
+}
+
+TEST(UiFocus, TheControllersDpadMovesAPressesAndBIsTheBackKey) {
+  FocusScene s;
+  s.pad(PadButton::DpadDown); // shows the ring on "a"
+  s.pad(PadButton::DpadRight);
+  s.pad(PadButton::DpadDown);
+  EXPECT_EQ(s.focused(), "d");
+  s.pad(PadButton::DpadLeft);
+  s.pad(PadButton::DpadUp);
+  EXPECT_EQ(s.focused(), "a");
+  s.pad(PadButton::A);
+  EXPECT_EQ(s.clicks(), (std::vector<std::string>{"a.click"}));
+  s.ui.findElement("popup")->setActive(true);
+  s.engine.runFrame();
+  for (PadButton back : {PadButton::B, PadButton::Back}) {
+    s.log.clear();
+    s.pad(back);
+    EXPECT_EQ(s.clicks(), (std::vector<std::string>{"no.click"})) << padButtonName(back);
+  }
 }
 
 TEST(UiFocus, TheTopmostScopeHoldsTheFocusAndGivesItBack) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace dr::test {
 namespace {
 
@@ -110,6 +112,35 @@ TEST(UiLayout, CanvasScaleRules) {
   EXPECT_FALSE(canvas.setReferenceSize({0, 720}));
   EXPECT_TRUE(canvas.setReferenceSize({640, 360}));
   EXPECT_FLOAT_EQ(canvas.scaleFor({1280, 720}), 2.0f);
+}
+
+TEST(UiLayout, TheUiScaleGrowsEveryElementAndKeepsCornersInTheirCorners) {
+  struct Case {
+    float asked;
+    float kept;
+    ScreenRect corner; // 200x80, 20 px in from the bottom right, at 1280x720
+  };
+  const Case cases[] = {
+      {1.0f, 1.0f, {1060, 620, 200, 80}},
+      {1.25f, 1.25f, {1005, 595, 250, 100}},
+      {0.75f, 0.75f, {1115, 645, 150, 60}},
+      {3.0f, UiSystem::kMaxUiScale, {1005, 595, 250, 100}},
+      {0.1f, UiSystem::kMinUiScale, {1115, 645, 150, 60}},
+  };
+  for (const Case& c : cases) {
+    UiScene s;
+    s.loggedButton(s.root(), "corner", UiPlacement::at(anchor::kBottomRight, {-20, -20}, {200, 80}));
+    s.ui.setUiScale(c.asked);
+    EXPECT_FLOAT_EQ(s.ui.uiScale(), c.kept);
+    expectRect(*s.ui.rectOf("corner"), c.corner, "corner");
+    // Pointers land where the scaled button is drawn.
+    s.tap({c.corner.x + 2.0f, c.corner.y + 2.0f});
+    EXPECT_EQ(s.log, std::vector<std::string>({"corner.press", "corner.release", "corner.click"})) << c.asked;
+  }
+  UiScene s;
+  s.ui.setUiScale(1.2f);
+  s.ui.setUiScale(std::nanf(""));
+  EXPECT_FLOAT_EQ(s.ui.uiScale(), 1.2f);
 }
 
 TEST(UiLayout, DrawOrderIsSortOrderThenHierarchy) {

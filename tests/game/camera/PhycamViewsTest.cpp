@@ -3,6 +3,7 @@
 
 #include "tests/game/DesertRace.h"
 
+#include "engine/render/SceneCamera.h"
 #include "game/camera/PhycamViews.h"
 #include "game/camera/camFollow.h"
 #include "game/core/GameMode.h"
@@ -54,9 +55,45 @@ TEST_P(Views, FrameTheRiderAndFinishViewsLockTheCamera) {
 
 INSTANTIATE_TEST_SUITE_P(Numbers, Views,
                          ::testing::Values(ViewCase{2, 0.35f, 1.1f, 0.0f, 20.3678f, false},
-                                           ViewCase{15, -0.07f, 1.25f, 180.0f, 20.0f, true},
-                                           ViewCase{19, -0.1f, 1.5f, 150.0f, 15.0f, true},
-                                           ViewCase{20, -0.15f, 1.5f, 220.0f, 20.0f, true}));
+                                           ViewCase{15, 0.15f, 3.2f, 180.0f, 12.0f, true},
+                                           ViewCase{19, 0.25f, 3.6f, 150.0f, 12.0f, true},
+                                           ViewCase{20, 0.2f, 3.4f, 220.0f, 14.0f, true}));
+
+// Every part of the rider and the bike stays beyond the near plane of each finish view, and the
+// rider is in the middle of the picture.
+TEST(PhycamViews, TheFinishViewsStandClearOfTheRiderAndTheBike) {
+  for (const int bike : {1, 2})
+    for (const int number : {15, 19, 20}) {
+      DesertRace race({.level = 3, .bikeCount = bike});
+      race.begin();
+      race.frames(1);
+      shared::PhycamViews::counter = number;
+      PhycamViews::instance->changeCamView();
+      race.seconds(2.0f);
+      SceneObject* camera = race.engine.find("Main Camera");
+      const SceneCamera* lens = camera->get<SceneCamera>();
+      const Vec3 eye = camera->transform().position();
+      SceneObject* rig = race.engine.find(bike == 1 ? "bikeParent/tallguy" : "bikeParent/fatguy");
+      ASSERT_NE(rig, nullptr);
+      const std::string what = "bike " + std::to_string(bike) + ", view " + std::to_string(number);
+      std::vector<Transform*> open{&rig->transform()};
+      int parts = 0;
+      while (!open.empty()) {
+        Transform* t = open.back();
+        open.pop_back();
+        for (Transform* c : t->children()) open.push_back(c);
+        if (!t->children().empty() || !t->object().activeInHierarchy()) continue;
+        ++parts;
+        const float radius = 0.5f * glm::length(t->lossyScale());
+        EXPECT_GT(glm::length(t->position() - eye) - radius, lens->nearClip + 0.2f)
+            << what << ": " << t->object().path() << " reaches the camera";
+      }
+      EXPECT_GT(parts, 20) << what;
+      const Vec3 toRider =
+          glm::normalize(race.engine.find("bikeParent/finishTarget")->transform().position() - eye);
+      EXPECT_GT(glm::dot(toRider, camera->transform().forward()), std::cos(glm::radians(20.0f))) << what;
+    }
+}
 
 TEST(PhycamViews, ViewOneBlendsFasterThanViewTwoAndTheRivalShotHidesTheHealthBar) {
   Camera cam;

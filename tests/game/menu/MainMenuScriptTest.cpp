@@ -107,7 +107,8 @@ TEST(MainMenuScript, EveryPanelOpensAndClosesWithItsButtons) {
   ASSERT_TRUE(m.press("dailySpinBtn"));
   EXPECT_FALSE(m.visible("buttonPanel")) << "the spin panel replaces the button bar";
   EXPECT_TRUE(m.visible("bottomBarPanel"));
-  EXPECT_FALSE(m.press("spinBtn")) << "the wheel's behaviour comes with the rewards";
+  EXPECT_TRUE(m.press("spinBtn")) << "the wheel spins for the ticket";
+  EXPECT_EQ(m.store.getInt(keys::Tickets), 0);
   ASSERT_TRUE(m.press("closeSpinBtn"));
   EXPECT_FALSE(m.visible("bottomBarPanel"));
   ASSERT_TRUE(m.press("settingBtn"));

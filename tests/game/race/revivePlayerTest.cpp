@@ -4,6 +4,7 @@
 
 #include "engine/ui/UiImage.h"
 #include "game/core/GameMode.h"
+#include "game/core/RacePorts.h"
 #include "game/race/fillingSprite.h"
 #include "game/race/revivePlayer.h"
 
@@ -45,6 +46,22 @@ TEST(revivePlayer, OneHelmetIsSpentAndTheRiderRestartsAtOnce) {
   EXPECT_FALSE(race.visible("canvas"));
   EXPECT_FALSE(shared::revivePlayer::stopTimer);
   EXPECT_TRUE(race.ring().reset);
+}
+
+// The rivals (level 3 has both) wait parked 200 behind, then follow again from 100 behind.
+TEST(revivePlayer, TheRivalsComeBackBehindTheRevivedRider) {
+  Dead race(1);
+  ASSERT_TRUE(race.press("reviveBtn"));
+  const float z = race.bike().transform().position().z;
+  for (const char* name : {"opponentFatguyBike", "heavybike endless"}) {
+    SceneObject* rival = race.engine.find(name);
+    ASSERT_NE(rival, nullptr);
+    EXPECT_FALSE(rival->get<RivalRacer>()->followsPlayer()) << name;
+    EXPECT_NEAR(rival->transform().position().z, z - revivePlayer::kRivalsBehind, 0.5f) << name;
+  }
+  race.seconds(revivePlayer::kStartFollowSeconds);
+  for (const char* name : {"opponentFatguyBike", "heavybike endless"})
+    EXPECT_TRUE(race.engine.find(name)->get<RivalRacer>()->followsPlayer()) << name;
 }
 
 TEST(revivePlayer, ADoublePressSpendsOneHelmet) {

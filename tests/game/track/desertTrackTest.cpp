@@ -174,4 +174,16 @@ TEST(LevelController, WithMusicOffTheRaceMusicIsChosenButNeverStarts) {
   EXPECT_EQ(off.audio.timesStarted("raceMusic1"), 0u);
 }
 
+TEST(LevelController, TheRaceMusicAnswersToTheMusicVolumeAndTheEnginesToTheEffects) {
+  DesertRace race({.level = 11});
+  const RecordedStart* music = race.audio.lastStartOf("raceMusic1");
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->group, SoundGroup::Music);
+  race.begin();
+  race.seconds(1.0f);
+  const RecordedStart* engine = race.audio.lastStartOf("heavyBikeEngine");
+  ASSERT_NE(engine, nullptr);
+  EXPECT_EQ(engine->group, SoundGroup::Effects);
+}
+
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// What a granted offer does in the race besides the stock it adds: helmets revive the player,
+// timers close the timer offer. (The other stocks' supply panels belong to the weapons, which show
+// none yet.)
+
+#include <string>
+
+namespace dr {
+class Engine;
+}
+
+namespace dr::game {
+
+// `key` is the profile key the offer credited ("helmets", "timers", ...).
+void applyInRace(Engine& engine, const std::string& key);
+
+} // namespace dr::game

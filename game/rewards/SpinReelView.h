@@ -1,0 +1,33 @@
+#pragma once
+// Draws the spin wheel's physics reel on the spin panel: the panel's tile images slide with the
+// body and show the tiles that are under and around the pointer, so the tile at the panel's centre
+// is the one the pointer's ray meets.
+
+#include "engine/core/Component.h"
+
+#include <vector>
+
+namespace dr {
+class UiImage;
+}
+
+namespace dr::game {
+
+class resetDailySpin;
+
+class SpinReelView : public Component {
+public:
+  static constexpr float kTilePixels = 134.0f; // one tile spacing on the panel
+
+  DR_COMPONENT_NAME(SpinReelView)
+  void inspect(Inspector&) override {}
+
+  resetDailySpin* reel = nullptr;
+  std::vector<UiImage*> tiles; // the panel's tile images, each with a "prize" text child
+  float centreX = 410.0f;      // the pointer's x, pixels from the strip's left edge (half its width)
+
+protected:
+  void onFrame() override;
+};
+
+} // namespace dr::game
