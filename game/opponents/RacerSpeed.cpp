@@ -35,10 +35,24 @@ void RivalRacerAI::speedAndCrashState() {
       if (wheel_r) wheel_r->brakeTorque = 0.0f;
       const float z = transform().position().z;
       const float pz = playerPosition().z;
-      if (z < pz - rules_.catchUpMargin)
+      if (z < pz - rules_.catchUpMargin) {
         speed_up();
-      else if (z > pz)
-        adopt_player_speed();
+        const float speed = rb ? glm::length(rb->velocity()) : 0.0f;
+        stuckSeconds =
+            speed < kStuckSpeed ? stuckSeconds + engine().time().delta() : std::min(stuckSeconds, 0.0f);
+        if (stuckSeconds >= kStuckSeconds) {
+          // Back on the road behind the player, already at the player's pace.
+          resetPos();
+          if (rb && player)
+            if (const RigidBody* playerBody = player->get<RigidBody>())
+              rb->setVelocity(playerBody->velocity());
+          if (wheel_r) wheel_r->motorTorque = playerTorque();
+          stuckSeconds = -kStuckGraceSeconds;
+        }
+      } else {
+        stuckSeconds = std::min(stuckSeconds, 0.0f);
+        if (z > pz) adopt_player_speed();
+      }
       if (rules_.hasFollowSwitch && pz - transform().position().z < -kFarAhead) {
         const Vec3 at = transform().position();
         moveTo({at.x, at.y, pz + kBackAhead});

@@ -48,6 +48,12 @@ public:
   static constexpr float kLevelBand = 3.0f; // lateral following beside the player within this
   static constexpr float kEase = 0.1f;      // of the lateral gap, per frame
   static constexpr int kLayerMask = 512;    // layer 9: the player's bike
+  // A rival catching up that stays slower than kStuckSpeed (units/s) for kStuckSeconds is wedged (on
+  // a ramp's edge, against a prop) and is put back kResetBehind behind the player; after a reset it
+  // gets kStuckGraceSeconds to get going. It comes back at the player's pace.
+  static constexpr float kStuckSpeed = 0.5f;
+  static constexpr float kStuckSeconds = 1.0f;
+  static constexpr float kStuckGraceSeconds = 3.0f;
 
   const RacerRules& rules() const { return rules_; }
 
@@ -74,6 +80,7 @@ public:
   bool attackedThroughGun = false;
   SceneObject* player = nullptr; // the object tagged "Player"
   float own_vel_magnitude = 0.0f;
+  float stuckSeconds = 0.0f; // catching up without moving, game seconds (negative: the grace)
   float player_vel_magnitude = 0.0f;
   bool flag = false; // latched at the first time no faster than the player
   float player_patchup_speed = 0.75f;

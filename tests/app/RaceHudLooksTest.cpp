@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/camera/PhycamViews.h"
 #include "game/core/RaceState.h"
+#include "game/race/CutSceneManager.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -79,6 +80,10 @@ TEST(RaceHud, TheFarEndOfTheRoadStaysClearOfTheHud) {
 TEST(RaceHud, EveryLevelNoticeKeepsItsWordsInsideItsBox) {
   app::GameSession session({});
   session.engine().loadScene("desert");
+  // The race UI (the notices' canvas) stays hidden through a level intro and the start camera.
+  if (auto* intro = session.engine().findComponent<game::CutSceneManager>()) intro->skipIntro();
+  session.runFrame();
+  if (SceneObject* raceUi = session.engine().findIncludingInactive("raceUI")) raceUi->setActive(true);
   HeadlessGui gui;
   UiDrawer drawer(session.ui());
   drawer.setFonts(gui.fonts());
