@@ -150,4 +150,47 @@ protected:
   ~RiderWeapons() = default;
 };
 
+// The armed jeep (jeepControl), on the object tagged "jeep". A shooter sets
+// shared::jeepControl::gunName to its weapon ("pistol", "shotgun", "missile") before onFire.
+class JeepTarget {
+public:
+  virtual void onFire() = 0;
+  virtual int jeepHealth() const = 0; // 10 when whole, 0 or less once destroyed
+
+protected:
+  ~JeepTarget() = default;
+};
+
+// A gangster (gangsters), on the gangster's root; the player's weapons kill it.
+class GangsterTarget {
+public:
+  virtual void gangsterDeath() = 0; // a second call does nothing
+  virtual bool gangsterDead() const = 0;
+
+protected:
+  ~GangsterTarget() = default;
+};
+
+// A lane-traffic car (startMove), on the car's root: the grandparent of the collider a shot or a
+// missile touches. Child 1 of the root is the wreck, shown once the car is destroyed.
+class TrafficCar {
+public:
+  virtual int carHits() const = 0;       // `hitCounter`
+  virtual void addCarHits(int hits) = 0; // adds to `hitCounter`
+  virtual bool carWrecked() const = 0;   // `missileHit`
+  virtual void setCarWrecked() = 0;      // sets `missileHit`; the car stops driving
+
+protected:
+  ~TrafficCar() = default;
+};
+
+// The boost (boostercollision.startBoost): 5 s of extra speed, the wheelie and the screen blur.
+class Booster {
+public:
+  virtual void startBoost() = 0;
+
+protected:
+  ~Booster() = default;
+};
+
 } // namespace dr::game
