@@ -13,6 +13,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -70,6 +71,9 @@ public:
   // that its meshes are made. Headless sessions never call it and build no visuals.
   void attachRenderer(Renderer& renderer);
   RenderSystem* renderSystem() { return renderSystem_.get(); }
+  // The window's frame times (not owned), for the state dump; headless sessions have none.
+  void attachFrameStats(const FrameStats& stats) { frameStats_ = &stats; }
+  const FrameStats* frameStats() const { return frameStats_; }
 
   // The computer player; off until enabled. It drives through the same queued input.
   Autopilot& autopilot() { return *autopilot_; }
@@ -118,6 +122,7 @@ private:
   std::unique_ptr<PhysicsWorld> physics_;
   RenderAssets assets_;
   std::unique_ptr<RenderSystem> renderSystem_;
+  const FrameStats* frameStats_ = nullptr;
   std::unique_ptr<Autopilot> autopilot_;
   std::unique_ptr<SettingsKeeper> settings_;
 };

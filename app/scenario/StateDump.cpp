@@ -158,6 +158,18 @@ nlohmann::json dumpState(GameSession& session) {
   nlohmann::json& log = j["log"] = nlohmann::json::array();
   for (const LogLine& line : engine.log().lastLines(50))
     log.push_back({{"level", logLevelName(line.level)}, {"text", line.text}});
+
+  // Wall-clock figures exist only with a window, so headless dumps stay repeatable.
+  if (const FrameStats* frames = session.frameStats()) {
+    const FrameStatsSummary f = frames->summary();
+    j["frameStats"] = {{"frames", f.frames},
+                       {"p50Ms", f.p50Ms},
+                       {"p99Ms", f.p99Ms},
+                       {"fps", f.fps},
+                       {"drawCalls", f.drawCalls},
+                       {"triangles", f.triangles},
+                       {"renderScale", f.renderScale}};
+  }
   return j;
 }
 
