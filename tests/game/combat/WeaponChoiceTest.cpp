@@ -42,8 +42,11 @@ TEST_P(WeaponChoiceTest, DressesTheRiderAndNamesItsBlowsAndShots) {
   SceneObject& rig = *b.bikeObject->child("tallguy");
   const std::string spine1 = "Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Spine1/";
   EXPECT_TRUE(rig.child(spine1 + c.holsteredMelee)->activeSelf());
-  for (const char* other : {"baseball bat", "long bat", "axe"})
-    if (other != c.holsteredMelee) EXPECT_FALSE(rig.child(spine1 + other)->activeSelf()) << other;
+  for (const char* other : {"baseball bat", "long bat", "axe"}) {
+    if (other != c.holsteredMelee) {
+      EXPECT_FALSE(rig.child(spine1 + other)->activeSelf()) << other;
+    }
+  }
   EXPECT_EQ(w.batMaterial, c.batMaterial);
 
   // A swing at a rival riding 0.9 to the left, a little ahead.
