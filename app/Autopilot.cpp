@@ -107,6 +107,7 @@ void Autopilot::beforeFrame() {
   if (sceneLoad_ != engine.sceneLoadCount() || !bike_) {
     sceneLoad_ = engine.sceneLoadCount();
     bike_ = engine.findWithTag("Player");
+    weapons_.reset();
     rivalRiders_.clear();
     for (std::string_view name : kRivalNames)
       if (SceneObject* rider = engine.findIncludingInactive(name)) rivalRiders_.push_back(rider);
@@ -123,6 +124,7 @@ void Autopilot::beforeFrame() {
   hold("rightBtn", targetX_ > p.x + kDeadBand);
   hold("leftBtn", targetX_ < p.x - kDeadBand);
   attack(p.x, p.z);
+  weapons_.act(*bike, rivals_, threats_.empty());
 }
 
 void Autopilot::look(float bikeZ) {
@@ -162,6 +164,7 @@ void Autopilot::plan(float bikeX) {
   // unit forward is 60 t, whatever the speed.
   const float reach = 60.0f * (tilt > 0.0f ? tilt : 0.0055f) * kSteerShare;
   targetX_ = LanePlanner(reach).plan(bikeX, threats_);
+  if (bike_) targetX_ = weapons_.steer(targetX_, bikeX, bike_->transform().position().z, threats_);
 }
 
 void Autopilot::attack(float bikeX, float bikeZ) {

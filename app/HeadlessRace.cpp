@@ -5,6 +5,7 @@
 #include "app/ProfileClaim.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/ExitSaver.h"
+#include "game/combat/weaponAI.h"
 #include "game/content/LevelTable.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
@@ -143,6 +144,14 @@ int runHeadlessRace(const AppOptions& options) {
               store.getInt(game::keys::cash));
   std::printf("rivals down   %d\n", game::shared::endlessmodeGraphics::crashedOpponent);
   std::printf("coins         %d\n", game::shared::heavyBikeTurns::coins);
+  if (const SceneObject* bike = session.engine().findWithTag("Player"))
+    if (const auto* w = bike->get<game::weaponAI>())
+      std::printf(
+          "weapons       %d shots fired, %d hits, %d missiles, %d melee hits, %d target cars destroyed\n",
+          w->shotsFired, w->shotHits, w->missilesFired, w->meleeHits, w->carsDestroyed);
+  std::printf("stocks        ammos %d, missiles %d, boosts %d, shields %d\n", store.getInt(game::keys::ammos),
+              store.getInt(game::keys::missile), store.getInt(game::keys::boosts),
+              store.getInt(game::keys::shields));
 
   const int exitCode = session.leave(exitSaver, options.dump);
   const std::string where = store.path() == ":memory:"                           ? "in memory, not kept"

@@ -151,6 +151,13 @@ struct weaponAI {
 #undef DR_FIELDS
 };
 
+// The player's missile: set by the weapons when one is launched, taken by the missile.
+struct missileScript {
+#define DR_FIELDS(X) X(bool, _enabled, false)
+  DR_CLASS_FIELDS(missileScript, DR_FIELDS)
+#undef DR_FIELDS
+};
+
 struct RocketDestroy {
 #define DR_FIELDS(X) X(bool, hit, false)
   DR_CLASS_FIELDS(RocketDestroy, DR_FIELDS)
