@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/PlayerWatch.h"
 #include "game/content/Visuals.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ void BlastEffect::play() {
     p.drift = {random.range(-0.6f, 0.6f), random.range(0.8f, 1.6f), random.range(-0.6f, 0.6f)};
   showParts(true);
   pose();
+  if (!sound.empty()) playEffect(engine(), &object(), sound);
   if (!debris.empty() && engine().prefabs().has(debris))
     for (int i = 0; i < debrisCount; ++i)
       engine().instantiate(debris, transform().position() + Vec3(0.0f, 0.5f * size, 0.0f),

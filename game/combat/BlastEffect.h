@@ -32,6 +32,7 @@ public:
   int bursts = 0; // bursts started, for scripts
   bool playOnEnable = false;
   std::string debris; // prefab; none when empty
+  std::string sound;  // played on the object's sound emitter at each burst; none when empty
   int debrisCount = 0;
 
   void play();

@@ -1,6 +1,8 @@
 #include "game/combat/RocketDestroy.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/combat/TrafficBlast.h"
 
 namespace dr::game {
 
@@ -26,7 +28,14 @@ void RocketDestroy::onFrame() {
     engine().destroy(object());
     return;
   }
-  if (!hit) transform().translate({0.0f, 0.0f, kSpeed * engine().time().delta()}, Space::Self);
+  if (hit) return;
+  const float step = kSpeed * engine().time().delta();
+  if (const auto h = trafficAhead(engine(), transform().position(), transform().forward(), step)) {
+    blastTraffic(engine(), *h->object, h->point);
+    engine().destroy(object());
+    return;
+  }
+  transform().translate({0.0f, 0.0f, step}, Space::Self);
 }
 
 void RocketDestroy::hitPlayer() {

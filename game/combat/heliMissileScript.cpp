@@ -1,8 +1,11 @@
 #include "game/combat/heliMissileScript.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/combat/BlastEffect.h"
 #include "game/combat/PlayerWatch.h"
+#include "game/combat/TrafficBlast.h"
 
 namespace dr::game {
 
@@ -44,7 +47,16 @@ void heliMissileScript::onFrame() {
     transform().lookAt(bomb->transform().position());
     homedFor += engine().time().delta();
   }
-  transform().translate({0.0f, 0.0f, speed * engine().time().delta()}, Space::Self);
+  const float step = speed * engine().time().delta();
+  if (const auto h = trafficAhead(engine(), transform().position(), transform().forward(), step)) {
+    transform().setPosition(h->point);
+    blastTraffic(engine(), *h->object, h->point);
+    bombHit = true;
+    if (Transform* body = transform().child(0)) body->object().setActive(false);
+    if (auto* box = object().get<Collider>()) box->setEnabled(false);
+    return;
+  }
+  transform().translate({0.0f, 0.0f, step}, Space::Self);
 }
 
 void heliMissileScript::followPlayerOff() { follow = false; }

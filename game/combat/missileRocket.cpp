@@ -1,5 +1,6 @@
 #include "game/combat/missileRocket.h"
 
+#include "engine/anim/CameraShake.h"
 #include "engine/core/Engine.h"
 #include "game/combat/BlastEffect.h"
 #include "game/combat/PlayerWatch.h"
@@ -14,6 +15,9 @@ void missileRocket::inspect(Inspector& in) {
 }
 
 void missileRocket::onStart() {
+  // The race camera's shake unless the scene gave one.
+  if (!camshakeScript)
+    if (SceneObject* camera = engine().findWithTag("MainCamera")) camshakeScript = camera->get<CameraShake>();
   once = true;
   startingPosition = transform().localPosition();
 }

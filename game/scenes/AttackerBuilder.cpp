@@ -14,6 +14,7 @@
 #include "game/combat/Rocketshoot.h"
 #include "game/combat/ScorePopup.h"
 #include "game/combat/SmokeTrail.h"
+#include "game/combat/TrafficBlast.h"
 #include "game/combat/fireSound.h"
 #include "game/combat/gangster_hide.h"
 #include "game/combat/gangsters.h"
@@ -22,6 +23,7 @@
 #include "game/combat/heliMissileShoot.h"
 #include "game/combat/jeepControl.h"
 #include "game/combat/missileHitEffect.h"
+#include "game/combat/missileRocket.h"
 #include "game/content/AttackerVisuals.h"
 #include "game/content/TrackVisuals.h"
 #include "game/core/PhysicsLayers.h"
@@ -67,8 +69,10 @@ SceneObject& buildHeliMissile(Engine& engine) {
   SceneObject& blastObject = child(engine, root, "explosion");
   BlastEffect& blast = blastObject.add<BlastEffect>();
   blast.size = 2.0f;
+  blast.sound = "explosion";
   blast.debris = kBlastDebrisPrefab;
   blast.debrisCount = 3;
+  blastObject.add<SoundEmitter>();
   blastObject.setActive(false);
   auto& missile = root.add<heliMissileScript>();
   missile.explosion = &blast;
@@ -91,6 +95,22 @@ SceneObject& buildBlastDebris(Engine& engine) {
   root.add<missileHitEffect>();
   if (isDrawn(engine)) addVisualParts(root, {{"box", "wreck", Vec3(0.0f), Vec3(0.0f), size}});
   engine.destroyAfter(root, 4.0f);
+  engine.endBuild();
+  return root;
+}
+
+// A rocket's burst where it met the traffic: flash, smoke, debris and the bang, then gone.
+SceneObject& buildRocketBlast(Engine& engine) {
+  engine.beginBuild();
+  SceneObject& root = engine.createObject("rocketBlast");
+  root.add<SoundEmitter>();
+  BlastEffect& blast = root.add<BlastEffect>();
+  blast.size = 2.0f;
+  blast.playOnEnable = true;
+  blast.sound = "explosion";
+  blast.debris = kBlastDebrisPrefab;
+  blast.debrisCount = 3;
+  engine.destroyAfter(root, blast.duration + 0.1f);
   engine.endBuild();
   return root;
 }
@@ -152,6 +172,7 @@ void registerAttackerPrefabs(PrefabLibrary& prefabs) {
   prefabs.add(kJeepRocketPrefab, &buildJeepRocket);
   prefabs.add(kHeliMissilePrefab, &buildHeliMissile);
   prefabs.add(kBlastDebrisPrefab, &buildBlastDebris);
+  prefabs.add(kRocketBlastPrefab, &buildRocketBlast);
   prefabs.add(kGangsterRagdollPrefab, &buildGangsterRagdoll);
   if (!prefabs.has(kScorePopupPrefab)) prefabs.add(kScorePopupPrefab, &buildScorePopup);
 }
@@ -253,6 +274,24 @@ SceneObject& buildHelicopter(Engine& engine, SceneObject& parent, Vec3 start, co
   launcher.heavyBike = refs.heavyRider;
   launcher.harleyBike = refs.harleyRider;
   return root;
+}
+
+void addFallingBomb(Engine& engine, SceneObject& strike) {
+  // High enough that it lands about when a bike that saw the strike placed 30 ahead gets there.
+  SceneObject& bomb = child(engine, strike, "bomb", {0.0f, 6.5f, 0.0f});
+  bomb.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f}); // nose down
+  addVisualPartsIfDrawn(bomb, bombModel());
+  SceneObject& blastObject = child(engine, strike, "bombBlast");
+  blastObject.add<SoundEmitter>();
+  BlastEffect& blast = blastObject.add<BlastEffect>();
+  blast.size = 2.2f;
+  blast.sound = "explosion";
+  blastObject.setActive(false);
+  missileRocket& fall = bomb.add<missileRocket>();
+  fall.explotion = &blastObject;
+  fall.explosion = &blast;
+  fall.root = &strike;
+  bomb.add<SmokeTrail>().tail = {0.0f, 0.0f, -0.45f};
 }
 
 void makeGangster(Engine& engine, SceneObject& root, SceneObject& body, RiderController* heavyRider,

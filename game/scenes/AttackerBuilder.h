@@ -40,6 +40,9 @@ void separateDebris(Engine& engine);
 SceneObject& buildJeep(Engine& engine, SceneObject& parent, Vec3 start, const AttackerRefs& refs);
 // The helicopter, 30 ahead of `start` and well above the road.
 SceneObject& buildHelicopter(Engine& engine, SceneObject& parent, Vec3 start, const AttackerRefs& refs);
+// A bomb that falls onto the missile strike `strike` each time it is shown, bursting as it lands
+// and switching the strike off once through the ground.
+void addFallingBomb(Engine& engine, SceneObject& strike);
 // Makes a gangster of the piece `root` whose body is `body`: its swinging arm with the axe
 // ("gangsterAttack"), its clips, the gangster component and the switch-off once passed, and a
 // burning drum at its side.

@@ -123,6 +123,7 @@ void missileStrikes(Engine& engine, SceneObject& root, const StrikeRefs& refs) {
     SceneObject& m =
         body(engine, root, "missile" + std::to_string(i), "rocket", layers::PushedBack, {0.8f, 1.6f, 0.8f});
     addVisualPartsIfDrawn(m, missileStrikeModel());
+    addFallingBomb(engine, m);
     m.setActive(false);
     (i == 1 ? fire.missile1 : fire.missile2) = &m;
   }
