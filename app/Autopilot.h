@@ -54,9 +54,10 @@ private:
   float targetX_ = 2.8f;
   bool leftHeld_ = false;
   bool rightHeld_ = false;
-  int attackCooldown_ = 0; // frames
-  int lookCountdown_ = 0;  // frames until the next look ahead
-  int endWait_ = 0;        // frames spent on an end panel
+  int attackCooldown_ = 0;      // frames
+  int lookCountdown_ = 0;       // frames until the next look ahead
+  int projectilesInFlight_ = 0; // rockets and missiles in the air at the last look
+  int endWait_ = 0;             // frames spent on an end panel
 };
 
 } // namespace dr::app

@@ -46,6 +46,7 @@
 #include "game/race/playerHealthBar.h"
 #include "game/race/revivePlayer.h"
 #include "game/race/startAnimation.h"
+#include "game/scenes/AttackerBuilder.h"
 #include "game/scenes/DesertSceneUi.h"
 #include "game/scenes/HurdlePieces.h"
 #include "game/scenes/HurdleSetBuilder.h"
@@ -378,6 +379,12 @@ void buildDesertScene(Engine& engine) {
   }
   strikes.levelID = shared::bikeSelection::bikeCount == 2 ? 3 : 2;
   buildHurdleSets(engine, strikes);
+  // --- The attackers: the jeep (its set-up keeps it on its levels), the helicopter on its own ---
+  registerAttackerPrefabs(engine.prefabs());
+  separateDebris(engine);
+  const AttackerRefs attackers{&bike, &finish, strikes.heavyRider, strikes.harleyRider, &shake};
+  track.jeep = &buildJeep(engine, world, kBikeStart, attackers);
+  if (levels::isHeliLevel(levelNumber)) buildHelicopter(engine, world, kBikeStart, attackers);
   buildLevelIntro(engine, world);
   LevelController& level = engine.createObject("LevelController").add<LevelController>();
   level.objToInstantiate = kTimeBonusTokenPrefab;
