@@ -111,8 +111,8 @@ public:
   SceneObject* outOfRangeLabel = nullptr;                              // the "Out Of Range!!" label
   std::vector<std::string> batColor{"blueBat", "redBat", "yellowBat"}; // materials
   std::string batMaterial;                                             // now on the bats ("" plain)
-  std::string axeSound = "kick", batSound = "punch", missileSound = "missile", explosionSound = "explosion",
-              carHitSound = "punch";
+  std::string axeSound = "axeSwing", batSound = "batSwing", missileSound = "missile",
+              explosionSound = "explosion", carHitSound = "carHit";
 
   // --- Run-time ---
   bool isAttacking = false;

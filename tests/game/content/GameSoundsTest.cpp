@@ -31,6 +31,7 @@ constexpr Sound kSounds[] = {
     {"coin", 0.03, 3.0, false},          {"punch", 0.03, 3.0, false},      {"kick", 0.03, 3.0, false},
     {"grunt", 0.03, 3.0, false},         {"crash", 0.03, 3.0, false},      {"explosion", 0.03, 3.0, false},
     {"pistol", 0.03, 3.0, false},        {"shotgun", 0.03, 3.0, false},    {"missile", 0.03, 3.0, false},
+    {"batSwing", 0.03, 3.0, false},      {"axeSwing", 0.03, 3.0, false},   {"carHit", 0.03, 3.0, false},
     {"brakeScreech", 0.03, 3.0, false},  {"click", 0.03, 3.0, false},      {"typing", 0.03, 3.0, false},
     {"cheerYeah", 0.03, 3.0, false},     {"cheerWow", 0.03, 3.0, false},   {"checkpoint", 0.03, 3.0, false},
     {"boost", 0.03, 3.0, false},         {"engineRev", 0.03, 3.0, false},  {"raceMusic0", 30.0, 36.0, true},
