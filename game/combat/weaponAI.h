@@ -181,7 +181,6 @@ protected:
   void onStart() override;
   void onFrame() override;
   void onPhysicsStep() override;
-  void onGui() override;
 
 private:
   void findRigObjects(SceneObject& rig);
@@ -189,6 +188,7 @@ private:
   void cameraRule();
   void readKeys();
   bool buttonsShown() const;
+  void meleeButton(bool left);
   void startSwing(bool left);
   void meleeRay(Transform* from, bool left);
   void pistolSequence();

@@ -4,6 +4,8 @@
 
 #include "game/combat/weaponAI.h"
 
+#include <type_traits>
+
 namespace dr::test {
 namespace {
 
@@ -18,20 +20,22 @@ struct WeaponRace : DesertRace {
     frames(2);
   }
   game::weaponAI& weapons() { return *bike().get<game::weaponAI>(); }
-  void key(Key k) {
+  // A key or a controller button seen down for one frame.
+  template <class Button> void tap(Button b) {
+    const auto set = [this, b](bool down) {
+      if constexpr (std::is_same_v<Button, Key>)
+        input.setKey(b, down);
+      else
+        input.setPadButton(b, down);
+    };
     input.beginFrame();
-    input.setKey(k, true);
+    set(true);
     engine.runFrame();
     input.beginFrame();
-    input.setKey(k, false);
+    set(false);
   }
-  void pad(PadButton b) {
-    input.beginFrame();
-    input.setPadButton(b, true);
-    engine.runFrame();
-    input.beginFrame();
-    input.setPadButton(b, false);
-  }
+  void key(Key k) { tap(k); }
+  void pad(PadButton b) { tap(b); }
 };
 
 TEST(WeaponHud, TheButtonsShowWithTheRaceAndCountTheStocks) {
