@@ -9,7 +9,6 @@
 #include "game/combat/jeepControl.h"
 #include "game/content/LevelTable.h"
 #include "game/core/ProfileRules.h"
-#include "game/track/desertTrack.h"
 
 #include <gtest/gtest.h>
 
