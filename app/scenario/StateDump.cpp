@@ -1,5 +1,6 @@
 #include "app/scenario/StateDump.h"
 
+#include "app/AttackerReport.h"
 #include "app/scenario/StatePaths.h"
 #include "app/settings/AppliedSettings.h"
 #include "engine/physics/RigidBody.h"
@@ -116,6 +117,8 @@ nlohmann::json dumpState(GameSession& session) {
                       {"bikerCostume", s.bikerCostume}});
   }
   if (!rivals.empty()) j["rivals"] = rivals;
+  // The helicopter, the jeep, the gangsters and what is in flight, one entry each.
+  if (nlohmann::json attackers = attackerDump(engine); !attackers.empty()) j["attackers"] = attackers;
 
   nlohmann::json& ui = j["ui"] = nlohmann::json::array();
   for (const UiLayoutEntry& e : session.ui().layout().entries()) {

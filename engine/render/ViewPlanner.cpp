@@ -73,6 +73,7 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
     (mat.blend == Blend::Opaque ? opaque_ : blended_).push_back(p);
     ++st.itemsDrawn;
   };
+  const bool velocities = view.motionVectors;
 
   st.itemsSubmitted =
       static_cast<int>(content.items.size() + content.shadows.size() + content.effects.size());
@@ -91,7 +92,7 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
     }
     MaterialId matId;
     const Material& mat = materialOf(item.material, matId);
-    if (lostInFog(mat, centre, radius)) {
+    if (lostInFog(mat, centre, radius) || (velocities && mat.blend != Blend::Opaque)) {
       ++st.itemsCulled;
       continue;
     }
@@ -103,7 +104,7 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
     queue(mat, matId, drawn, centre, radius, item.world, item.tint);
   }
 
-  const Material* shadowMat = resources.materials.find(resources.shadowMaterial);
+  const Material* shadowMat = velocities ? nullptr : resources.materials.find(resources.shadowMaterial);
   for (const BlobShadow& s : content.shadows) {
     const float radius = std::fabs(s.radius);
     if (!shadowMat || radius <= 0.0f || s.darkness <= 0.0f || !visible(s.position, radius) ||
@@ -123,7 +124,7 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
   const Mat4 facing = glm::mat4_cast(glm::normalize(view.rotation));
   for (const EffectQuad& e : content.effects) {
     const float radius = 0.5f * glm::length(e.size);
-    if (radius <= 0.0f || !visible(e.position, radius)) {
+    if (velocities || radius <= 0.0f || !visible(e.position, radius)) {
       ++st.itemsCulled;
       continue;
     }

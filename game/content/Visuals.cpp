@@ -45,6 +45,17 @@ const MaterialRecipe kMaterials[] = {
     {"visor", {0.04f, 0.05f, 0.09f, 1}},
     {"beard", {0.30f, 0.17f, 0.08f, 1}},
     {"boot", {0.05f, 0.04f, 0.04f, 1}},
+    // The player's weapons: the plain bat's wood, the three coloured bats, gun metal, the axe's
+    // blade, the muzzle flash, the tracer and the swing trails.
+    {"batWood", {0.62f, 0.42f, 0.22f, 1}},
+    {"blueBat", {0.12f, 0.38f, 0.95f, 1}},
+    {"redBat", {0.90f, 0.10f, 0.08f, 1}},
+    {"yellowBat", {0.98f, 0.82f, 0.10f, 1}},
+    {"gunMetal", {0.16f, 0.17f, 0.19f, 1}},
+    {"blade", {0.78f, 0.80f, 0.84f, 1}},
+    {"muzzleFlash", {1.0f, 0.78f, 0.25f, 1}, Shading::Emissive},
+    {"tracer", {1.0f, 0.95f, 0.55f, 1}, Shading::Emissive},
+    {"swingTrail", {0.95f, 0.95f, 1.0f, 1}, Shading::Emissive},
 };
 
 const MaterialRecipe* recipe(const std::string& name) {
@@ -90,6 +101,8 @@ MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
 }
 
 } // namespace
+
+MaterialId visualMaterial(RenderAssets& assets, const std::string& name) { return namedMaterial(assets, name); }
 
 MeshId unitMesh(RenderAssets& assets, const std::string& name) {
   const bool round = name == "cylinder" || name == "wheel" || name == "sphere" || name == "capsule";
