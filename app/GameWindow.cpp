@@ -127,6 +127,8 @@ void GameWindow::setTuning(const Tuning& tuning) {
   renderer_->setLowDetailEnabled(tuning.lowDetail);
   renderer_->setSurroundingsLast(tuning.groundLast);
   if (drawer_) drawer_->setTrimHidden(tuning.uiTrimHidden);
+  if (drawer_) drawer_->setLightOutline(tuning.uiLightOutline);
+  if (imgui_) ImGui::GetStyle().CircleTessellationMaxError = tuning.uiArcError;
   if (drawer_)
     drawer_->setSolidTexture(
         tuning.uiSolidTexture
@@ -252,7 +254,7 @@ void GameWindow::drawUi() {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  drawer_->drawToBackground();
+  if (tuning_.ui) drawer_->drawToBackground();
   if (!notice_.empty()) drawProfileNotice(notice_);
   if (overlay_) FrameStatsOverlay::drawToForeground(stats_.summary(), scale_.isAuto());
   ImGui::Render();

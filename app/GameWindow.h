@@ -112,7 +112,10 @@ public:
     bool lowDetail = true;      // far round props drawn with coarser meshes
     bool uiTrimHidden = true;   // what opaque button faces hide is not drawn
     bool groundLast = true;     // the ground under the camera after what stands on it
-    static Tuning none() { return {false, false, false, false}; }
+    bool uiLightOutline = true; // text outlines from four copies, not eight
+    float uiArcError = 1.0f;    // pixels a rounded corner's polygon may stray (ImGui's own: 0.3)
+    bool ui = true;             // off: no UI at all (only to measure what it costs)
+    static Tuning none() { return {false, false, false, false, false, 0.3f, true}; }
   };
   void setTuning(const Tuning& tuning);
   const Tuning& tuning() const { return tuning_; }

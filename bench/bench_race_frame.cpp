@@ -7,16 +7,19 @@
 //
 // Run by hand (never from ctest): build/bench/bench_race_frame, or bench/race-frame-table for
 // both thread counts side by side. DR_BENCH_LEVEL picks the level (default 17, the one with the
-// most triangles today), DR_BENCH_FRAMES the measured frames (default 300). LP_NUM_THREADS=2 gives
+// most triangles today), DR_BENCH_FRAMES the measured frames (default 300), DR_BENCH_ONLY=TEXT
+// only the configurations whose names hold TEXT. LP_NUM_THREADS=2 gives
 // the two-thread figures. "main ms" is the CPU time of the main thread per frame: the game, the
 // UI's geometry and the driver's vertex work, setup and binning; the rest of a frame's time is
-// the rasteriser threads shading pixels.
+// the rasteriser threads shading pixels. "cpu ms" is the CPU time of all threads per frame, which
+// a busy machine does not stretch the way it stretches wall-clock times.
 
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/GameWindow.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderScaleController.h"
+#include "game/core/RaceState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,9 +43,9 @@ int envInt(const char* name, int fallback) {
 
 // CPU time of the calling thread: what the main thread itself spends (vertex work, setup,
 // binning, the game's own code), as against the rasteriser threads.
-double threadCpuMs() {
+double cpuMs(int who) {
   rusage u{};
-  getrusage(RUSAGE_THREAD, &u);
+  getrusage(who, &u);
   return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
@@ -66,8 +69,15 @@ std::vector<BenchConfig> configs() {
   list.push_back({"+ hidden button layers cut", t});
   t.groundLast = true;
   list.push_back({"+ ground after what is on it", t});
+  t.uiLightOutline = true;
+  t.uiArcError = 1.0f;
+  list.push_back({"+ lighter UI (outline, corners)", t});
   list.push_back({"+ dynamic scale (auto)", t, true});
   list.push_back({"  (all steps, fixed scale 0.5)", t, false, 0.5f});
+  GameWindow::Tuning bare = t;
+  bare.ui = false;
+  list.push_back({"  (no UI at all, fixed 0.5)", bare, false, 0.5f});
+  list.push_back({"  (no UI at all, fixed 1.0)", bare, false, 1.0f});
   return list;
 }
 
@@ -98,17 +108,23 @@ void BM_RaceFrame(benchmark::State& state) {
     state.SkipWithError("no race scene in this build");
     return;
   }
-  // Past the start sequence (5.95 s) and into the race, without drawing.
+  // Past the level's intro and the start sequence and two seconds into the race, without drawing.
   RenderSystem& render = *session.renderSystem();
   render.setDrawing(false);
-  for (int i = 0; i < 60 * 8; ++i) {
+  for (int i = 0, riding = 0; riding < 120 && i < 60 * 60; ++i) {
     window->pollEvents();
     session.runLiveFrame();
+    if (game::shared::tiltControl::startTiltAfterCam) ++riding;
   }
 
-  const std::vector<BenchConfig> list = configs();
+  std::vector<BenchConfig> list = configs();
+  // DR_BENCH_ONLY=TEXT keeps the configurations whose names hold TEXT (for a profiler's run).
+  if (const char* only = std::getenv("DR_BENCH_ONLY"); only && *only)
+    std::erase_if(
+        list, [only](const BenchConfig& c) { return std::string(c.name).find(only) == std::string::npos; });
   std::vector<std::vector<double>> ms(list.size());
-  std::vector<double> mainCpu(list.size(), 0.0);
+  std::vector<double> mainCpu(list.size(), 0.0), allCpu(list.size(), 0.0);
+  std::vector<long long> uiTriangles(list.size(), 0);
   std::vector<RenderScaleController> scales(list.size());
   for (std::size_t c = 0; c < list.size(); ++c) {
     if (list[c].dynamicScale)
@@ -145,15 +161,17 @@ void BM_RaceFrame(benchmark::State& state) {
         window->setTuning(list[c].tuning);
         window->renderer().setRenderScale(scales[c].scale(), list[c].smooth);
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = threadCpuMs();
+        const double cpuStart = cpuMs(RUSAGE_THREAD), allStart = cpuMs(RUSAGE_SELF);
         window->redraw();
         window->present();
-        mainCpu[c] += threadCpuMs() - cpuStart;
+        mainCpu[c] += cpuMs(RUSAGE_THREAD) - cpuStart;
+        allCpu[c] += cpuMs(RUSAGE_SELF) - allStart;
         const double t =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ms[c].push_back(t);
         scales[c].update(t);
         if (c == 0) drawn = window->renderer().stats();
+        uiTriangles[c] = window->frameStats().summary().triangles - window->renderer().stats().triangles;
       }
     }
   }
@@ -161,15 +179,18 @@ void BM_RaceFrame(benchmark::State& state) {
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("\nlevel %d, %dx%d, %d frames, LP_NUM_THREADS=%s, %s\n", level, width, height, frames,
               threads ? threads : "(all cores)", window->window().describe().c_str());
-  std::printf("  %-32s %9s %9s %7s %9s\n", "configuration", "p50 ms", "p99 ms", "scale", "main ms");
+  std::printf("  %-32s %9s %9s %7s %9s %9s %9s\n", "configuration", "p50 ms", "p99 ms", "scale", "main ms",
+              "cpu ms", "UI tris");
   for (std::size_t c = 0; c < list.size(); ++c) {
     std::vector<double> sample = ms[c];
     const double p50 = framePercentile(sample, 0.5), p99 = framePercentile(sample, 0.99);
-    const double mainMs = mainCpu[c] / static_cast<double>(std::max<std::size_t>(ms[c].size(), 1));
-    std::printf("  %-32s %9.2f %9.2f %7.2f %9.2f\n", list[c].name, p50, p99, scales[c].scale(), mainMs);
+    const double count = static_cast<double>(std::max<std::size_t>(ms[c].size(), 1));
+    const double mainMs = mainCpu[c] / count, allMs = allCpu[c] / count;
+    std::printf("  %-32s %9.2f %9.2f %7.2f %9.2f %9.2f %9lld\n", list[c].name, p50, p99, scales[c].scale(),
+                mainMs, allMs, uiTriangles[c]);
     // One line per configuration for bench/race-frame-table.
-    std::fprintf(stderr, "row|%dx%d|%s|%.2f|%.2f|%.2f|%.2f\n", width, height, list[c].name, p50, p99,
-                 scales[c].scale(), mainMs);
+    std::fprintf(stderr, "row|%dx%d|%s|%.2f|%.2f|%.2f|%.2f|%.2f\n", width, height, list[c].name, p50, p99,
+                 scales[c].scale(), mainMs, allMs);
     const std::string key = std::to_string(c);
     state.counters["p50_" + key] = p50;
     state.counters["p99_" + key] = p99;

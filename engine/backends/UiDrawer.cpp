@@ -91,7 +91,7 @@ void UiDrawer::drawEntry(ImDrawList& list, const UiLayout& layout, const UiLayou
   if (e.text && e.text->isActiveAndEnabled()) {
     ScreenRect r = e.rect;
     r.y += labelShift(layout, e);
-    TextDrawer(list, &fonts_).draw(r, e.text->text(), e.text->style(), e.scale);
+    TextDrawer(list, &fonts_, lightOutline_).draw(r, e.text->text(), e.text->style(), e.scale);
   }
 }
 
@@ -288,7 +288,7 @@ void UiDrawer::drawToggle(ImDrawList& list, ShapeDrawer& shapes, const UiLayoutE
 void UiDrawer::drawCommand(ImDrawList& list, ShapeDrawer& shapes, const GuiCommand& c) {
   switch (c.kind) {
   case GuiCommand::Kind::Label:
-    TextDrawer(list, &fonts_).draw(c.rect, c.text, c.style, 1.0f);
+    TextDrawer(list, &fonts_, lightOutline_).draw(c.rect, c.text, c.style, 1.0f);
     break;
   case GuiCommand::Kind::Texture:
     if (c.tint.w > 0.0f) shapes.image(c.rect, ShapeTexture{resolve(c.texture)}, ShapeDrawer::colour(c.tint));

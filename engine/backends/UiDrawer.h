@@ -46,6 +46,8 @@ public:
   void setSolidTexture(ImTextureID solid) { solid_ = solid; }
   // On (the default), what an opaque button face hides is not drawn beneath it.
   void setTrimHidden(bool on) { trimHidden_ = on; }
+  // On, text outlines are drawn from four copies, not eight (see TextDrawer).
+  void setLightOutline(bool on) { lightOutline_ = on; }
 
   // Lays the UI out for its current window size and appends it to `list`.
   void draw(ImDrawList& list);
@@ -67,6 +69,7 @@ private:
   TextureResolver resolver_;
   ImTextureID solid_ = nullptr;
   bool trimHidden_ = true;
+  bool lightOutline_ = false;
 };
 
 } // namespace dr

@@ -78,7 +78,11 @@ TEST(GameWindow, SpeedStepsChangeNoPixelButFarProps) {
   window->setRenderScaleFixed(1.0f);
 
   GameWindow::Tuning plain = GameWindow::Tuning::none();
-  plain.lowDetail = true; // changes far props on purpose; the other steps must change nothing
+  // Far props, text outlines and rounded corners change on purpose; the other steps must change
+  // nothing.
+  plain.lowDetail = true;
+  plain.uiLightOutline = GameWindow::Tuning{}.uiLightOutline;
+  plain.uiArcError = GameWindow::Tuning{}.uiArcError;
   window->setTuning(plain);
   const Image before = shot(*window);
   window->setTuning(GameWindow::Tuning{});
