@@ -13,6 +13,7 @@
 #include "engine/backends/GlWindow.h"
 #include "engine/backends/SdlAudioOutput.h"
 #include "engine/backends/SdlInputSource.h"
+#include "engine/backends/SdlUrlOpener.h"
 #include "engine/backends/UiDrawer.h"
 #include "engine/backends/UiFontLoader.h"
 #include "engine/platform/ExitSaver.h"
@@ -209,15 +210,18 @@ int runWindowed(const AppOptions& options) {
   Log audioLog;
   audioLog.setPrinting(true);
   std::unique_ptr<SdlAudioOutput> audio;
+  SdlUrlOpener links;
   SessionOptions sessionOptions;
   sessionOptions.profile = claim.path();
   sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
+  sessionOptions.ads = options.ads;
   GameSession session(sessionOptions);
   GameWindow& gw = *gameWindow;
   gw.attach(session);
 
   if (!screenshotMode) {
+    session.setUrlOpener(links);
     audio = std::make_unique<SdlAudioOutput>(&audioLog);
     session.setAudioOutput(*audio);
   }

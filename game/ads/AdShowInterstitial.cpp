@@ -9,10 +9,7 @@ namespace dr::game {
 
 namespace {
 
-void showMediumRectangle(Engine& engine) {
-  if (SideBannerAds::Instance) return SideBannerAds::Instance->ShowBannerMRECT();
-  if (AdService* ads = engine.services().ads) ads->showMediumRectangle();
-}
+void showMediumRectangle(Engine& engine) { SideBannerAds::showMediumRectangle(engine); }
 
 } // namespace
 

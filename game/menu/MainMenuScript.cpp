@@ -7,6 +7,7 @@
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdShowInterstitial.h"
 #include "game/ads/SideBannerAds.h"
+#include "game/ads/StoreLink.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/ProfileRules.h"
 #include "game/menu/MenuAudio.h"
@@ -160,7 +161,7 @@ void MainMenuScript::SettingBtn() {
   BtnClickSound();
   show(settingPanel, true);
   settingPanelActive = true;
-  if (SideBannerAds::Instance) SideBannerAds::Instance->ShowBannerMRECT();
+  SideBannerAds::showMediumRectangle(engine());
 }
 
 void MainMenuScript::HideSetting() {
@@ -322,9 +323,8 @@ void MainMenuScript::OpenLinkFunc(const std::string& linkURL) {
 
 Routine MainMenuScript::openLink(std::string url) {
   co_await WaitRealSeconds{kLinkDelay};
-  // The platform layer has no browser yet: the request is logged for whoever runs the game.
   lastLink = url;
-  engine().log().info("open link " + url);
+  StoreLink::open(engine(), url);
 }
 
 void MainMenuScript::BtnClickSound() { playEffect(engine(), audioSource, clickSound); }
