@@ -40,6 +40,7 @@ private:
   void attack(float bikeX, float bikeZ);
   void hold(const char* button, bool down);
   void finish();
+  void closeAds();
 
   GameSession& session_;
   SceneObject* bike_ = nullptr;           // the player's bike in the scene of load number sceneLoad_

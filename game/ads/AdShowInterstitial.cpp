@@ -64,6 +64,11 @@ Routine AdShowInterstitial::appOpenNotice() {
   if (adShowPanelopen) adShowPanelopen->setActive(false);
 }
 
+void AdShowInterstitial::returnedToForeground(Engine&) {
+  if (AdMediation::rewardonce || shared::splash::splashInter) return;
+  if (instance) instance->Show_Appopen();
+}
+
 void AdShowInterstitial::request(Engine& engine, bool mrec) {
   if (instance) return instance->Show_Interstitial(mrec);
   AdService* ads = engine.services().ads;

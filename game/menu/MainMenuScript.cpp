@@ -131,9 +131,7 @@ Routine MainMenuScript::ShowBanner() {
 }
 
 void MainMenuScript::onAppPause(bool paused) {
-  if (paused) return;
-  if (AdMediation::rewardonce || shared::splash::splashInter) return;
-  if (AdShowInterstitial::instance) AdShowInterstitial::instance->Show_Appopen();
+  if (!paused) AdShowInterstitial::returnedToForeground(engine());
 }
 
 // --- Play ---
