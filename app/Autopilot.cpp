@@ -78,8 +78,19 @@ void Autopilot::hold(const char* button, bool down) {
   held = down ? static_cast<bool>(ui.press(button)) : (ui.release(button), false);
 }
 
+void Autopilot::closeAds() {
+  // As a player would: an ad goes as soon as it may, a video plays to its end, the review waits.
+  LocalAdService& ads = session_.ads();
+  const AdScreen s = ads.screen();
+  if (s.fullScreen == AdScreen::FullScreen::Review)
+    ads.answerReview(false);
+  else if (s.closable && s.fullScreen != AdScreen::FullScreen::Rewarded)
+    ads.closeFullScreen();
+}
+
 void Autopilot::beforeFrame() {
   using namespace dr::game;
+  closeAds();
   const GameModeState& mode = shared::endlessmodeGraphics::gameMode;
   if (mode == GameMode::GameOver || mode == GameMode::LevelComplete) return finish();
   endWait_ = 0;

@@ -99,6 +99,7 @@ int runHeadlessRace(const AppOptions& options) {
   sessionOptions.profile = claim.path();
   sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
+  sessionOptions.ads = options.ads;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();
 

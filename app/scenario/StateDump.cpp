@@ -1,6 +1,7 @@
 #include "app/scenario/StateDump.h"
 
 #include "app/AttackerReport.h"
+#include "app/scenario/AdState.h"
 #include "app/scenario/StatePaths.h"
 #include "app/settings/AppliedSettings.h"
 #include "engine/physics/RigidBody.h"
@@ -147,7 +148,8 @@ nlohmann::json dumpState(GameSession& session) {
   j["toast"] = session.ui().toast();
   j["quitRequested"] = engine.quitRequested();
 
-  j["adRequests"] = session.ads().log();
+  j["adRequests"] = session.ads().requests().log();
+  j["ads"] = adState(session);
   j["listenerVolume"] =
       session.engine().services().audio ? session.engine().services().audio->listenerVolume() : 0.0f;
   nlohmann::json& audio = j["audio"] = nlohmann::json::array();
