@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/ProfileClaim.h"
+#include "app/RoadTally.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/ExitSaver.h"
 #include "game/content/LevelTable.h"
@@ -143,6 +144,9 @@ int runHeadlessRace(const AppOptions& options) {
               store.getInt(game::keys::cash));
   std::printf("rivals down   %d\n", game::shared::endlessmodeGraphics::crashedOpponent);
   std::printf("coins         %d\n", game::shared::heavyBikeTurns::coins);
+  const RoadTally road = roadTally(session.engine());
+  std::printf("pickups       %d (%s)\n", road.pickups, road.pickupKinds.c_str());
+  std::printf("cars down     %d of %d on the road\n", road.carsWrecked, road.cars);
 
   const int exitCode = session.leave(exitSaver, options.dump);
   const std::string where = store.path() == ":memory:"                           ? "in memory, not kept"

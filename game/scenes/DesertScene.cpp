@@ -1,6 +1,6 @@
+#include "game/scenes/DesertScene.h"
 #include "game/rewards/InappObject.h"
 #include "game/rewards/searchInapp.h"
-#include "game/scenes/DesertScene.h"
 
 #include "engine/anim/CameraShake.h"
 #include "engine/anim/ClipPlayer.h"
@@ -49,6 +49,7 @@
 #include "game/scenes/IntroSetPieces.h"
 #include "game/scenes/PlayerBikePrefab.h"
 #include "game/scenes/RivalBuilder.h"
+#include "game/scenes/RoadItemsBuilder.h"
 #include "game/scenes/TimeBonusToken.h"
 #include "game/scenes/TrackPatchPrefabs.h"
 #include "game/track/LevelController.h"
@@ -352,6 +353,8 @@ void buildDesertScene(Engine& engine) {
     level.heavyPlayer = bikeScript->tallguy ? bikeScript->tallguy->get<heavyBikeTurnControls>() : nullptr;
     level.fatGuy = bikeScript->fatguy ? bikeScript->fatguy->get<turnLevelcontrols>() : nullptr;
   }
+  buildRiderEffects(engine, bike, level);
+  wirePickups(engine, ui.timerFG, nullptr, &views);
   (void)sounds;
 }
 
