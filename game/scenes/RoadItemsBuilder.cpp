@@ -27,6 +27,7 @@
 #include "game/track/startMove.h"
 
 #include <string>
+#include <vector>
 
 namespace dr::game {
 
@@ -264,11 +265,15 @@ SceneObject& crossingVehicle(Engine& engine, SceneObject& parent, const std::str
   return group;
 }
 
-// A mark the crossing cars' brakes meet, across the whole crossroads' width.
-void mark(Engine& engine, SceneObject& parent, const char* name, float x) {
+// A mark the crossing cars' brakes meet, across the whole crossroads' width, reaching `width` from
+// `x` toward where they come from (`from`: −1 the left, +1 the right). A car moves a unit a frame:
+// the marks are wide enough that no physics step misses one.
+SceneObject* mark(Engine& engine, SceneObject& parent, const char* name, float x, float from,
+                  float width = 2.0f) {
   SceneObject& m = engine.createObject(name, &parent);
-  m.transform().setLocalPosition({x, 0.0f, 0.0f});
-  trigger(m, {0.6f, 2.0f, 8.0f}, {0.0f, 1.0f, 0.0f});
+  m.transform().setLocalPosition({x + from * 0.5f * width, 0.0f, 0.0f});
+  trigger(m, {width, 2.0f, 8.0f}, {0.0f, 1.0f, 0.0f});
+  return &m;
 }
 
 } // namespace
@@ -280,21 +285,27 @@ SceneObject& buildCrossing(Engine& engine, SceneObject& parent, const patches::C
       engine.createObject((partner ? "oppositeCrossing" : "crossing") + std::to_string(serial), &parent);
   holder.transform().setLocalPosition({0.0f, 0.0f, z});
   // The far side's partner first: it is child 0 of an "opposite" holder.
+  std::vector<SceneObject*> marks;
   SceneObject* partnerCar = nullptr;
   if (partner) {
     const float farX = 2.0f * patches::kRoadCentreX - car.x;
     partnerCar = &crossingVehicle(engine, holder, "car", farX, -across, serial + 1, true);
     const float farEdge = patches::kRoadCentreX + across * 2.9f;
-    mark(engine, holder, "oppositeCarSound", farEdge + across * 5.0f);
-    mark(engine, holder, "oppositeCarStopper", farEdge);
+    marks.push_back(mark(engine, holder, "oppositeCarSound", farEdge + across * 2.0f, across));
+    marks.push_back(mark(engine, holder, "oppositeCarStopper", farEdge, across));
   }
   SceneObject& group = crossingVehicle(engine, holder, car.name, car.x, across, serial, false);
-  if (partnerCar)
-    if (carStop* far = partnerCar->getInChildren<carStop>(true)) far->script = group.get<isMove>();
-  // The near side's marks: the screech well before the road, the stop at its edge.
+  // The near side's marks, between where it waits and the road: the screech, then the stop at the
+  // road's edge.
   const float edge = patches::kRoadCentreX - across * 3.2f;
-  mark(engine, holder, "carSound", edge - across * 5.0f);
-  mark(engine, holder, "carStopper", edge);
+  marks.push_back(mark(engine, holder, "carSound", edge - across * 2.0f, -across));
+  marks.push_back(mark(engine, holder, "carStopper", edge, -across));
+  group.getInChildren<carStop>(true)->marks = marks;
+  if (partnerCar)
+    if (carStop* far = partnerCar->getInChildren<carStop>(true)) {
+      far->script = group.get<isMove>();
+      far->marks = marks;
+    }
   return holder;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/RaceState.h"
@@ -43,6 +44,7 @@ void carStop::onFrame() {
   if (!player && roadPlayer(engine(), player)) levelID = riderBikeNumber(rider());
   playerCrashed = riderCrashed(rider());
   levelClear = riderLevelClear(levelID);
+  meetMarks();
 }
 
 void carStop::carAudio(bool play) {
@@ -104,8 +106,26 @@ void carStop::setValue() {
 }
 
 void carStop::onTriggerEnter(const Contact& contact) {
-  if (!contact.otherObject) return;
-  const std::string& name = contact.otherObject->name();
+  if (contact.otherObject) enter(contact.otherObject->name());
+}
+
+void carStop::meetMarks() {
+  inside_.resize(marks.size(), false);
+  const Vec3 at = transform().position();
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const BoxCollider* box = marks[i] ? marks[i]->get<BoxCollider>() : nullptr;
+    if (!box) continue;
+    // The marks stand square to the road.
+    const Vec3 centre = marks[i]->transform().position() + box->center();
+    const Vec3 half = 0.5f * box->size();
+    const Vec3 d = glm::abs(at + Vec3(0.0f, 0.5f, 0.0f) - centre);
+    const bool in = d.x <= half.x && d.y <= half.y && d.z <= half.z;
+    if (in && !inside_[i]) enter(marks[i]->name());
+    inside_[i] = in;
+  }
+}
+
+void carStop::enter(const std::string& name) {
   if (has(name, "oppositeCarStopper"))
     stop(true);
   else if (has(name, "carStopper"))

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace dr::game {
 
@@ -34,6 +35,9 @@ public:
   bool playAudioOnce = true;
   bool stopOnce = true;
   int brakes = 0; // screeches played, for the dump
+  // The crossroads' marks it may meet. The crossing car is moved by hand, not by the physics, so
+  // it finds its way into them itself each frame, as a trigger contact would.
+  std::vector<SceneObject*> marks;
 
   void setValue();
 
@@ -43,6 +47,9 @@ protected:
   void onTriggerEnter(const Contact& contact) override;
 
 private:
+  void enter(const std::string& markName);
+  void meetMarks();
+  std::vector<bool> inside_;
   void brake(bool onlyOnce);
   void stop(bool partner);
   void carAudio(bool play);

@@ -113,6 +113,30 @@ TEST(Crossroads, BrakesWithAScreechAndSmokeBeforeThePlayerAndLetsGoAfterFiveSeco
   EXPECT_FALSE(shared::findTarget::carBrake);
 }
 
+TEST(Crossroads, DrivenAcrossByTheDetectorItMeetsTheMarksAndStopsAtTheRoadsEdge) {
+  RaceFixture race;
+  race.bikeObject->add<findTarget>();
+  race.startRace();
+  Crossing c = crossing(race, 20.0f);
+  const float z = c.group->transform().position().z;
+  const auto markAt = [&](const char* name, float x) {
+    SceneObject& m = race.engine.createObject(name);
+    m.transform().setPosition({x, 0.0f, z});
+    m.add<BoxCollider>(Vec3{2.0f, 2.0f, 8.0f}).setCenter({0.0f, 1.0f, 0.0f});
+    c.brake->marks.push_back(&m);
+  };
+  markAt("carSound", -3.35f);
+  markAt("carStopper", -1.35f);
+  race.frames(12);
+  EXPECT_EQ(c.brake->brakes, 1);
+  EXPECT_TRUE(c.smoke->activeSelf());
+  EXPECT_TRUE(shared::findTarget::carBrake);
+  // Its nose (2.1 ahead of its centre) stopped inside the stopper, short of the road.
+  const float nose = c.group->transform().position().x + 2.1f;
+  EXPECT_GE(nose, -2.35f - 1e-3f);
+  EXPECT_LE(nose, -0.35f + 1.0f);
+}
+
 TEST(Crossroads, NoBrakingOnceTheRiderHasCrashed) {
   RaceFixture race;
   race.bikeObject->add<findTarget>();
