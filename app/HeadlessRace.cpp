@@ -4,6 +4,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/ProfileClaim.h"
+#include "app/RoadTally.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/ExitSaver.h"
 #include "game/combat/weaponAI.h"
@@ -164,6 +165,9 @@ int runHeadlessRace(const AppOptions& options) {
               store.getInt(game::keys::shields));
   for (const std::string& line : attackerReport(session.engine()))
     std::printf("attackers     %s\n", line.c_str());
+  const RoadTally road = roadTally(session.engine());
+  std::printf("pickups       %d (%s)\n", road.pickups, road.pickupKinds.c_str());
+  std::printf("cars down     %d of %d on the road\n", road.carsWrecked, road.cars);
 
   const int exitCode = session.leave(exitSaver, options.dump);
   const std::string where = store.path() == ":memory:"                           ? "in memory, not kept"

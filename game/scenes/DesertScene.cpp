@@ -54,6 +54,7 @@
 #include "game/scenes/IntroSetPieces.h"
 #include "game/scenes/PlayerBikePrefab.h"
 #include "game/scenes/RivalBuilder.h"
+#include "game/scenes/RoadItemsBuilder.h"
 #include "game/scenes/TimeBonusToken.h"
 #include "game/scenes/TrackPatchPrefabs.h"
 #include "game/track/LevelController.h"
@@ -400,6 +401,8 @@ void buildDesertScene(Engine& engine) {
     level.heavyPlayer = bikeScript->tallguy ? bikeScript->tallguy->get<heavyBikeTurnControls>() : nullptr;
     level.fatGuy = bikeScript->fatguy ? bikeScript->fatguy->get<turnLevelcontrols>() : nullptr;
   }
+  buildRiderEffects(engine, bike, level);
+  wirePickups(engine, ui.timerFG, nullptr, &views);
   (void)sounds;
 }
 
