@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include "app/GameSession.h"
+#include "app/ProjectileDodge.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/core/GameActions.h"
@@ -26,18 +27,10 @@ struct Threat {
 };
 constexpr float kWobble = 0.3f;
 constexpr Threat kThreats[] = {
-    {"car", 0.9f, 2.1f},
-    {"chowkCar", 0.9f, 2.1f},
-    {"jeep", 1.2f, 2.5f},
-    {"hurdle", 0.7f, 0.4f},
-    {"hurdles", 0.7f, 0.4f},
-    {"newLevelHurdle", 0.7f, 0.4f},
-    {"barrel", 0.3f, 0.3f, kWobble},
-    {"Mine", 0.4f, 0.4f},
-    {"smallMine", 0.3f, 0.3f, kWobble},
-    {"rocket", 0.4f, 0.4f},
-    {"Gangster", 0.4f, 0.4f},
-    {"gangsterAttack", 0.4f, 0.4f},
+    {"car", 0.9f, 2.1f},      {"chowkCar", 0.9f, 2.1f},           {"hurdle", 0.7f, 0.4f},
+    {"hurdles", 0.7f, 0.4f},  {"newLevelHurdle", 0.7f, 0.4f},     {"barrel", 0.3f, 0.3f, kWobble},
+    {"Mine", 0.4f, 0.4f},     {"smallMine", 0.3f, 0.3f, kWobble}, {"rocket", 0.4f, 0.4f},
+    {"Gangster", 0.4f, 0.4f}, {"gangsterAttack", 0.4f, 0.4f},
 };
 constexpr float kBikeHalfWidth = 0.15f;
 constexpr float kMargin = 0.25f;
@@ -85,8 +78,19 @@ void Autopilot::hold(const char* button, bool down) {
   held = down ? static_cast<bool>(ui.press(button)) : (ui.release(button), false);
 }
 
+void Autopilot::closeAds() {
+  // As a player would: an ad goes as soon as it may, a video plays to its end, the review waits.
+  LocalAdService& ads = session_.ads();
+  const AdScreen s = ads.screen();
+  if (s.fullScreen == AdScreen::FullScreen::Review)
+    ads.answerReview(false);
+  else if (s.closable && s.fullScreen != AdScreen::FullScreen::Rewarded)
+    ads.closeFullScreen();
+}
+
 void Autopilot::beforeFrame() {
   using namespace dr::game;
+  closeAds();
   const GameModeState& mode = shared::endlessmodeGraphics::gameMode;
   if (mode == GameMode::GameOver || mode == GameMode::LevelComplete) return finish();
   endWait_ = 0;
@@ -115,8 +119,9 @@ void Autopilot::beforeFrame() {
   SceneObject* bike = bike_;
   if (!bike || !bike->activeInHierarchy()) return;
   const Vec3 p = bike->transform().position();
-  // A rider glances ahead ten times a second, not every frame, and keeps to the plan in between.
-  if (lookCountdown_-- <= 0) {
+  // A rider glances ahead ten times a second, not every frame, and keeps to the plan in between;
+  // with a rocket or missile in the air every frame counts.
+  if (lookCountdown_-- <= 0 || projectilesInFlight_ > 0) {
     look(p.z);
     plan(p.x);
     lookCountdown_ = kLookFrames;
@@ -142,6 +147,7 @@ void Autopilot::look(float bikeZ) {
       threats_.push_back({q.x, ahead + 0.3f + 0.5f * kRampRun, 0.0f, 0.5f * kRampRun, true});
       continue;
     }
+    if (isFlyingProjectile(*o)) continue; // seen where it will cross, below
     for (const Threat& t : kThreats) {
       if (tag != t.tag) continue;
       float halfWidth = t.halfWidth, halfLength = t.halfLength;
@@ -156,6 +162,7 @@ void Autopilot::look(float bikeZ) {
   }
   for (const SceneObject* rival : rivalRiders_)
     if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
+  if (bike_) projectilesInFlight_ = addProjectileThreats(session_.engine(), *bike_, threats_);
 }
 
 void Autopilot::plan(float bikeX) {

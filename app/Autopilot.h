@@ -43,6 +43,7 @@ private:
   void attack(float bikeX, float bikeZ);
   void hold(const char* button, bool down);
   void finish();
+  void closeAds();
 
   GameSession& session_;
   WeaponPilot weapons_;
@@ -54,9 +55,10 @@ private:
   float targetX_ = 2.8f;
   bool leftHeld_ = false;
   bool rightHeld_ = false;
-  int attackCooldown_ = 0; // frames
-  int lookCountdown_ = 0;  // frames until the next look ahead
-  int endWait_ = 0;        // frames spent on an end panel
+  int attackCooldown_ = 0;      // frames
+  int lookCountdown_ = 0;       // frames until the next look ahead
+  int projectilesInFlight_ = 0; // rockets and missiles in the air at the last look
+  int endWait_ = 0;             // frames spent on an end panel
 };
 
 } // namespace dr::app

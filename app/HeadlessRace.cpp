@@ -1,5 +1,6 @@
 #include "app/HeadlessRace.h"
 
+#include "app/AttackerReport.h"
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/ProfileClaim.h"
@@ -79,8 +80,11 @@ std::string goalState(int level) {
     return " (target cars left: " + std::to_string(game::shared::weaponAI::noOfCarsHit) + ")";
   if (goal == Goal::DestroyJeep) {
     const game::desertTrack* track = game::desertTrack::instance;
-    const bool jeep = track && track->jeep && track->jeep->activeInHierarchy();
-    return jeep ? " (the jeep is still on the road)" : " (no jeep on the road)";
+    const auto* jeep = track && track->jeep ? track->jeep->get<game::JeepTarget>() : nullptr;
+    if (!jeep) return " (no jeep in the race)";
+    return jeep->jeepHealth() > 0
+               ? " (the jeep is still on the road, health " + std::to_string(jeep->jeepHealth()) + ")"
+               : " (the jeep is destroyed)";
   }
   return "";
 }
@@ -95,6 +99,7 @@ int runHeadlessRace(const AppOptions& options) {
   sessionOptions.profile = claim.path();
   sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
+  sessionOptions.ads = options.ads;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();
 
@@ -157,6 +162,8 @@ int runHeadlessRace(const AppOptions& options) {
   std::printf("stocks        ammos %d, missiles %d, boosts %d, shields %d\n", store.getInt(game::keys::ammos),
               store.getInt(game::keys::missile), store.getInt(game::keys::boosts),
               store.getInt(game::keys::shields));
+  for (const std::string& line : attackerReport(session.engine()))
+    std::printf("attackers     %s\n", line.c_str());
 
   const int exitCode = session.leave(exitSaver, options.dump);
   const std::string where = store.path() == ":memory:"                           ? "in memory, not kept"

@@ -1,5 +1,7 @@
 #include "game/content/GameSounds.h"
 
+#include "game/content/AttackerSounds.h"
+
 #include "engine/audio/ClipLibrary.h"
 #include "game/content/MusicCatalogue.h"
 #include "game/content/SoundEffects.h"
@@ -44,6 +46,7 @@ constexpr EffectRecipe kEffects[] = {
 
 void registerGameSounds(ClipLibrary& clips) {
   for (const EffectRecipe& e : kEffects) clips.addRecipe(ClipRecipe::fromSamples(e.name, e.make, e.loops));
+  registerAttackerSounds(clips);
   for (const MusicTrack& t : musicCatalogue()) clips.addRecipe(ClipRecipe::fromTrack(t));
 }
 

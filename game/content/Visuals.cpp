@@ -64,6 +64,23 @@ const MaterialRecipe* recipe(const std::string& name) {
   return trackMaterial(name.c_str());
 }
 
+// Round shapes farther than this are drawn with a coarser build: a few pixels across, the facets
+// cannot be seen, and the props along the road are most of the scene's triangles.
+constexpr float kFarDetailDistance = 40.0f;
+
+Mesh roundMesh(const std::string& name, bool far) {
+  if (name == "cylinder") return MeshBuilder::cylinder(0.5f, 1.0f, far ? 7 : 14);
+  if (name == "wheel") {
+    // A cylinder on its side: the axle along x.
+    Mesh m;
+    MeshBuilder::append(m, MeshBuilder::cylinder(0.5f, 1.0f, far ? 8 : 18),
+                        glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward));
+    return m;
+  }
+  if (name == "sphere") return far ? MeshBuilder::sphere(0.5f, 4, 6) : MeshBuilder::sphere(0.5f, 8, 12);
+  return far ? MeshBuilder::capsule(0.25f, 1.0f, 1, 6) : MeshBuilder::capsule(0.25f, 1.0f, 4, 12);
+}
+
 MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
   return assets.material(name, [&assets, &name] {
     Material m;
@@ -88,20 +105,16 @@ MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
 MaterialId visualMaterial(RenderAssets& assets, const std::string& name) { return namedMaterial(assets, name); }
 
 MeshId unitMesh(RenderAssets& assets, const std::string& name) {
-  return assets.mesh(name, [&name] {
-    if (name == "cylinder") return MeshBuilder::cylinder(0.5f, 1.0f, 14);
-    if (name == "wheel") {
-      // A cylinder on its side: the axle along x.
-      Mesh m;
-      MeshBuilder::append(m, MeshBuilder::cylinder(0.5f, 1.0f, 18),
-                          glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward));
-      return m;
-    }
-    if (name == "sphere") return MeshBuilder::sphere(0.5f, 8, 12);
-    if (name == "capsule") return MeshBuilder::capsule(0.25f, 1.0f, 4, 12);
-    if (name == "quad") return MeshBuilder::quad();
-    return MeshBuilder::box(Vec3(1.0f));
-  });
+  const bool round = name == "cylinder" || name == "wheel" || name == "sphere" || name == "capsule";
+  if (!round) {
+    return assets.mesh(
+        name, [&name] { return name == "quad" ? MeshBuilder::quad() : MeshBuilder::box(Vec3(1.0f)); });
+  }
+  if (const MeshId made = assets.mesh(name)) return made;
+  const MeshId near = assets.mesh(name, [&name] { return roundMesh(name, false); });
+  const MeshId far = assets.mesh(name + "Far", [&name] { return roundMesh(name, true); });
+  if (assets.renderer() && near && far) assets.renderer()->setLowDetailMesh(near, far, kFarDetailDistance);
+  return near;
 }
 
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts) {

@@ -12,9 +12,10 @@
 #include "engine/render/BlobShadowCaster.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/AdOverlay.h"
 #include "game/ads/AdShowInterstitial.h"
+#include "game/ads/AdsStartup.h"
 #include "game/ads/InAppReviewHandling.h"
-#include "game/ads/SideBannerAds.h"
 #include "game/camera/BoostBlur.h"
 #include "game/camera/PhycamViews.h"
 #include "game/camera/camFollow.h"
@@ -46,6 +47,7 @@
 #include "game/race/playerHealthBar.h"
 #include "game/race/revivePlayer.h"
 #include "game/race/startAnimation.h"
+#include "game/scenes/AttackerBuilder.h"
 #include "game/scenes/DesertSceneUi.h"
 #include "game/scenes/HurdlePieces.h"
 #include "game/scenes/HurdleSetBuilder.h"
@@ -134,9 +136,9 @@ void buildDesertScene(Engine& engine) {
   AdShowInterstitial& interstitial = adsObject.add<AdShowInterstitial>();
   interstitial.adShowPanel = ui.adShowPanel;
   interstitial.adShowPanelopen = ui.adShowPanelopen;
-  adsObject.add<SideBannerAds>();
-  InAppReviewHandling& review = adsObject.add<InAppReviewHandling>();
-  (void)review;
+  adsObject.add<AdsStartup>();
+  adsObject.add<InAppReviewHandling>();
+  AdOverlay::build(engine);
 
   SceneObject& world = engine.createObject("world");
   buildWaters(engine, world);
@@ -378,6 +380,12 @@ void buildDesertScene(Engine& engine) {
   }
   strikes.levelID = shared::bikeSelection::bikeCount == 2 ? 3 : 2;
   buildHurdleSets(engine, strikes);
+  // --- The attackers: the jeep (its set-up keeps it on its levels), the helicopter on its own ---
+  registerAttackerPrefabs(engine.prefabs());
+  separateDebris(engine);
+  const AttackerRefs attackers{&bike, &finish, strikes.heavyRider, strikes.harleyRider, &shake};
+  track.jeep = &buildJeep(engine, world, kBikeStart, attackers);
+  if (levels::isHeliLevel(levelNumber)) buildHelicopter(engine, world, kBikeStart, attackers);
   buildLevelIntro(engine, world);
   LevelController& level = engine.createObject("LevelController").add<LevelController>();
   level.objToInstantiate = kTimeBonusTokenPrefab;
