@@ -120,9 +120,7 @@ SceneObject* WeaponPilot::ammoPickupAhead(float bikeZ) const {
   return best;
 }
 
-float WeaponPilot::steer(float plannedX, float bikeX, float bikeZ,
-                         const std::vector<Obstacle>& threats) const {
-  (void)bikeX;
+float WeaponPilot::steer(float plannedX, float bikeZ, const std::vector<Obstacle>& threats) const {
   SceneObject* bike = session_.engine().findWithTag("Player");
   const game::weaponAI* w = bike ? bike->get<game::weaponAI>() : nullptr;
   if (!w || !game::levels::isCarHuntLevel(w->levelID)) return plannedX;

@@ -32,7 +32,7 @@ public:
   void act(SceneObject& bike, const std::vector<Vec3>& rivals, bool roadClear);
   // The lateral target, moved into a target car's lane band when one is worth aiming at.
   // Only when nothing else in `threats` lies between the bike and that car.
-  float steer(float plannedX, float bikeX, float bikeZ, const std::vector<Obstacle>& threats) const;
+  float steer(float plannedX, float bikeZ, const std::vector<Obstacle>& threats) const;
 
   // What it did, for the level report.
   int swings = 0;
