@@ -39,6 +39,7 @@ constexpr Sound kSounds[] = {
     {"introMusic1", 3.0, 6.0, false},    {"introMusic2", 3.0, 6.0, false}, {"introMusic3", 3.0, 6.0, false},
     {"introMusic4", 3.0, 6.0, false},    {"introMusic5", 3.0, 6.0, false}, {"introMusic6", 3.0, 6.0, false},
     {"victory1", 2.0, 4.0, false},       {"victory2", 2.0, 4.0, false},    {"victory3", 2.0, 4.0, false},
+    {"pickup", 0.03, 3.0, false},        {"magnet", 0.03, 3.0, false},
 };
 
 ClipLibrary& gameSounds() {
