@@ -253,6 +253,9 @@ SceneObject& buildJeep(Engine& engine, SceneObject& parent, Vec3 start, const At
 SceneObject& buildHelicopter(Engine& engine, SceneObject& parent, Vec3 start, const AttackerRefs& refs) {
   SceneObject& root = engine.createObject("helicopter", &parent);
   root.transform().setPosition({start.x + 0.6f, kHeliHeight, start.z + heliControls::kAhead});
+  // Nose and missile pods to the player, flying backwards ahead of it; big enough to read at 30.
+  root.transform().setEulerAngles({0.0f, 180.0f, 0.0f});
+  root.transform().setLocalScale(Vec3(1.4f));
   addVisualPartsIfDrawn(child(engine, root, "heliBody"), helicopterModel());
   if (isDrawn(engine)) {
     SceneObject& rotor = child(engine, root, "rotor", {0.0f, 1.25f, 0.2f});
