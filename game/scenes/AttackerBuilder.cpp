@@ -67,7 +67,8 @@ SceneObject& buildJeepRocket(Engine& engine) {
 
 SceneObject& buildHeliMissile(Engine& engine) {
   engine.beginBuild();
-  SceneObject& root = projectileRoot(engine, "heliMissile", {0.35f, 0.35f, 1.2f});
+  // Its warhead goes off a little way from the bike too: wider than the missile itself.
+  SceneObject& root = projectileRoot(engine, "heliMissile", {0.7f, 0.5f, 1.2f});
   SceneObject& body = child(engine, root, "body"); // child 0: hidden on impact
   addVisualPartsIfDrawn(body, heliMissileModel());
   SceneObject& blastObject = child(engine, root, "explosion");
