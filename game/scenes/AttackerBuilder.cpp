@@ -38,6 +38,8 @@ namespace {
 // The helicopter hovers low: its missiles, aimed at the bike and then flying straight, must come
 // down to it over the 30 units between them.
 constexpr float kHeliHeight = 2.0f;
+// Where a gangster's swinging arm hangs from his body.
+constexpr Vec3 kShoulder{0.32f, 1.45f, 0.05f};
 
 SceneObject& child(Engine& engine, SceneObject& parent, const char* name, Vec3 at = Vec3(0.0f)) {
   SceneObject& o = engine.createObject(name, &parent);
@@ -132,7 +134,10 @@ SceneObject& buildGangsterRagdoll(Engine& engine) {
   SceneObject& mesh = child(engine, bone, "biker_fat-022");
   // Lying down along its throw, as a body thrown off its feet would.
   mesh.transform().setLocalEulerAngles({-75.0f, 0.0f, 0.0f});
-  addVisualPartsIfDrawn(mesh, gangsterModel());
+  addVisualPartsIfDrawn(mesh, gangsterBodyModel());
+  SceneObject& arm = child(engine, mesh, "arm", kShoulder);
+  arm.transform().setLocalEulerAngles({-150.0f, 0.0f, 0.0f});
+  addVisualPartsIfDrawn(arm, gangsterArmModel());
   engine.destroyAfter(root, 6.0f);
   engine.endBuild();
   return root;
@@ -307,7 +312,7 @@ void makeGangster(Engine& engine, SceneObject& root, SceneObject& body, RiderCon
   // The look the ragdoll takes over is the body's mesh "biker_fat-022".
   SceneObject& mesh = child(engine, body, "biker_fat-022");
   addVisualPartsIfDrawn(mesh, gangsterBodyModel());
-  SceneObject& arm = child(engine, body, "arm", {0.32f, 1.45f, 0.05f});
+  SceneObject& arm = child(engine, body, "arm", kShoulder);
   arm.transform().setLocalEulerAngles({-150.0f, 0.0f, 0.0f});
   addVisualPartsIfDrawn(arm, gangsterArmModel());
   SceneObject& axe = child(engine, arm, "axe", {0.0f, -0.95f, 0.1f});
