@@ -2,8 +2,10 @@
 
 #include "app/GameSession.h"
 #include "app/ProjectileDodge.h"
+#include "app/RoadItemsAhead.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/GameActions.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
@@ -78,8 +80,19 @@ void Autopilot::hold(const char* button, bool down) {
   held = down ? static_cast<bool>(ui.press(button)) : (ui.release(button), false);
 }
 
+void Autopilot::closeAds() {
+  // As a player would: an ad goes as soon as it may, a video plays to its end, the review waits.
+  LocalAdService& ads = session_.ads();
+  const AdScreen s = ads.screen();
+  if (s.fullScreen == AdScreen::FullScreen::Review)
+    ads.answerReview(false);
+  else if (s.closable && s.fullScreen != AdScreen::FullScreen::Rewarded)
+    ads.closeFullScreen();
+}
+
 void Autopilot::beforeFrame() {
   using namespace dr::game;
+  closeAds();
   const GameModeState& mode = shared::endlessmodeGraphics::gameMode;
   if (mode == GameMode::GameOver || mode == GameMode::LevelComplete) return finish();
   endWait_ = 0;
@@ -100,6 +113,7 @@ void Autopilot::beforeFrame() {
   if (sceneLoad_ != engine.sceneLoadCount() || !bike_) {
     sceneLoad_ = engine.sceneLoadCount();
     bike_ = engine.findWithTag("Player");
+    weapons_.reset();
     rivalRiders_.clear();
     for (std::string_view name : kRivalNames)
       if (SceneObject* rider = engine.findIncludingInactive(name)) rivalRiders_.push_back(rider);
@@ -117,6 +131,7 @@ void Autopilot::beforeFrame() {
   hold("rightBtn", targetX_ > p.x + kDeadBand);
   hold("leftBtn", targetX_ < p.x - kDeadBand);
   attack(p.x, p.z);
+  weapons_.act(*bike, rivals_, threats_.empty());
 }
 
 void Autopilot::look(float bikeZ) {
@@ -150,6 +165,9 @@ void Autopilot::look(float bikeZ) {
   for (const SceneObject* rival : rivalRiders_)
     if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
   if (bike_) projectilesInFlight_ = addProjectileThreats(session_.engine(), *bike_, threats_);
+  const RigidBody* body = bike_ ? bike_->get<RigidBody>() : nullptr;
+  addRoadItemsAhead(session_.engine(), bikeZ, body ? glm::length(body->velocity()) : 0.0f, kLookAhead,
+                    threats_);
 }
 
 void Autopilot::plan(float bikeX) {
@@ -158,6 +176,7 @@ void Autopilot::plan(float bikeX) {
   // unit forward is 60 t, whatever the speed.
   const float reach = 60.0f * (tilt > 0.0f ? tilt : 0.0055f) * kSteerShare;
   targetX_ = LanePlanner(reach).plan(bikeX, threats_);
+  if (bike_) targetX_ = weapons_.steer(targetX_, bikeX, bike_->transform().position().z, threats_);
 }
 
 void Autopilot::attack(float bikeX, float bikeZ) {

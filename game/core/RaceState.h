@@ -151,6 +151,13 @@ struct weaponAI {
 #undef DR_FIELDS
 };
 
+// The player's missile: set by the weapons when one is launched, taken by the missile.
+struct missileScript {
+#define DR_FIELDS(X) X(bool, _enabled, false)
+  DR_CLASS_FIELDS(missileScript, DR_FIELDS)
+#undef DR_FIELDS
+};
+
 struct RocketDestroy {
 #define DR_FIELDS(X) X(bool, hit, false)
   DR_CLASS_FIELDS(RocketDestroy, DR_FIELDS)
@@ -186,7 +193,9 @@ struct gangsters {
 };
 
 struct findTarget {
-#define DR_FIELDS(X) X(bool, carBrake, false)
+#define DR_FIELDS(X)                                                                                         \
+  X(bool, carBrake, false)  /* the crossing car was halted before the road */                                \
+  X(bool, startmove, false) /* a crossing car is within 25 */
   DR_CLASS_FIELDS(findTarget, DR_FIELDS)
 #undef DR_FIELDS
 };
