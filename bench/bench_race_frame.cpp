@@ -81,6 +81,10 @@ std::vector<BenchConfig> configs() {
   list.push_back({"  (no UI at all, fixed 0.5)", bare, false, 0.5f});
   list.push_back({"  (no UI at all, fixed 1.0)", bare, false, 1.0f});
   list.push_back({"  (motion blur off, fixed 0.5)", t, false, 0.5f, true, false});
+  list.push_back({"  (blocky stretch, fixed 0.5)", t, false, 0.5f, false});
+  GameWindow::Tuning jagged = t;
+  jagged.uiAntiAliased = false;
+  list.push_back({"  (UI edges not smoothed, fixed 0.5)", jagged, false, 0.5f});
   return list;
 }
 
