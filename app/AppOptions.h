@@ -26,6 +26,7 @@ struct AppOptions {
   int level = 0;             // --level N: race on that level (0: the stored one)
   int bike = 1;              // --bike 1|2: heavy bike or Harley
   bool autopilot = false;    // --autopilot: the computer rides
+  std::string ads;           // --ads TEXT: the house ads' settings (AdConfig text), over the settings file
   std::string script;        // `script FILE`: a scenario to run headless ("-" reads standard input)
   bool renderScript = false; // `script FILE --render`: in an offscreen window, every frame drawn
 };

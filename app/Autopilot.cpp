@@ -2,8 +2,10 @@
 
 #include "app/GameSession.h"
 #include "app/ProjectileDodge.h"
+#include "app/RoadItemsAhead.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/GameActions.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
@@ -78,8 +80,19 @@ void Autopilot::hold(const char* button, bool down) {
   held = down ? static_cast<bool>(ui.press(button)) : (ui.release(button), false);
 }
 
+void Autopilot::closeAds() {
+  // As a player would: an ad goes as soon as it may, a video plays to its end, the review waits.
+  LocalAdService& ads = session_.ads();
+  const AdScreen s = ads.screen();
+  if (s.fullScreen == AdScreen::FullScreen::Review)
+    ads.answerReview(false);
+  else if (s.closable && s.fullScreen != AdScreen::FullScreen::Rewarded)
+    ads.closeFullScreen();
+}
+
 void Autopilot::beforeFrame() {
   using namespace dr::game;
+  closeAds();
   const GameModeState& mode = shared::endlessmodeGraphics::gameMode;
   if (mode == GameMode::GameOver || mode == GameMode::LevelComplete) return finish();
   endWait_ = 0;
@@ -152,6 +165,9 @@ void Autopilot::look(float bikeZ) {
   for (const SceneObject* rival : rivalRiders_)
     if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
   if (bike_) projectilesInFlight_ = addProjectileThreats(session_.engine(), *bike_, threats_);
+  const RigidBody* body = bike_ ? bike_->get<RigidBody>() : nullptr;
+  addRoadItemsAhead(session_.engine(), bikeZ, body ? glm::length(body->velocity()) : 0.0f, kLookAhead,
+                    threats_);
 }
 
 void Autopilot::plan(float bikeX) {

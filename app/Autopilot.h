@@ -43,6 +43,7 @@ private:
   void attack(float bikeX, float bikeZ);
   void hold(const char* button, bool down);
   void finish();
+  void closeAds();
 
   GameSession& session_;
   WeaponPilot weapons_;

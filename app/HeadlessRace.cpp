@@ -4,6 +4,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/ProfileClaim.h"
+#include "app/RoadTally.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/ExitSaver.h"
 #include "game/combat/weaponAI.h"
@@ -99,6 +100,7 @@ int runHeadlessRace(const AppOptions& options) {
   sessionOptions.profile = claim.path();
   sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
+  sessionOptions.ads = options.ads;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();
 
@@ -153,11 +155,19 @@ int runHeadlessRace(const AppOptions& options) {
       std::printf(
           "weapons       %d shots fired, %d hits, %d missiles, %d melee hits, %d target cars destroyed\n",
           w->shotsFired, w->shotHits, w->missilesFired, w->meleeHits, w->carsDestroyed);
+  if (options.autopilot) {
+    const WeaponPilot& pilot = session.autopilot().weapons();
+    std::printf("autopilot     %d swings, %d shots, %d boosts, %d supply panels closed\n", pilot.swings,
+                pilot.shots, pilot.boosts, pilot.panelsClosed);
+  }
   std::printf("stocks        ammos %d, missiles %d, boosts %d, shields %d\n", store.getInt(game::keys::ammos),
               store.getInt(game::keys::missile), store.getInt(game::keys::boosts),
               store.getInt(game::keys::shields));
   for (const std::string& line : attackerReport(session.engine()))
     std::printf("attackers     %s\n", line.c_str());
+  const RoadTally road = roadTally(session.engine());
+  std::printf("pickups       %d (%s)\n", road.pickups, road.pickupKinds.c_str());
+  std::printf("cars down     %d of %d on the road\n", road.carsWrecked, road.cars);
 
   const int exitCode = session.leave(exitSaver, options.dump);
   const std::string where = store.path() == ":memory:"                           ? "in memory, not kept"

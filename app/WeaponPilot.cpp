@@ -74,22 +74,41 @@ SceneObject* WeaponPilot::huntTarget(float bikeZ, float nearest, float farthest)
   return best;
 }
 
+SceneObject* WeaponPilot::ammoPickupAhead(float bikeZ) const {
+  SceneObject* best = nullptr;
+  float bestAhead = kAimTo;
+  for (SceneObject* o : session_.engine().objects()) {
+    if (!o->activeInHierarchy() || o->name().find("ammo") == std::string::npos) continue;
+    const float ahead = o->transform().position().z - bikeZ;
+    if (ahead > kAimFrom && ahead < bestAhead) best = o, bestAhead = ahead;
+  }
+  return best;
+}
+
 float WeaponPilot::steer(float plannedX, float bikeX, float bikeZ,
                          const std::vector<Obstacle>& threats) const {
+  (void)bikeX;
   SceneObject* bike = session_.engine().findWithTag("Player");
   const game::weaponAI* w = bike ? bike->get<game::weaponAI>() : nullptr;
-  if (!w || !game::levels::isCarHuntLevel(w->levelID) || session_.store().getInt(game::keys::ammos) < 1)
-    return plannedX;
+  if (!w || !game::levels::isCarHuntLevel(w->levelID)) return plannedX;
+  const auto clear = [&threats](float ahead) {
+    for (const Obstacle& o : threats)
+      if (o.ahead > -2.0f && o.ahead < ahead - 3.0f) return false;
+    return true;
+  };
+  // Short of bullets for the cars still to destroy: ride through the next ammunition on the road.
+  if (session_.store().getInt(game::keys::ammos) < game::shared::weaponAI::noOfCarsHit)
+    if (SceneObject* ammo = ammoPickupAhead(bikeZ); ammo && clear(ammo->transform().position().z - bikeZ))
+      return std::clamp(ammo->transform().position().x, 1.3f, 4.4f);
+  if (session_.store().getInt(game::keys::ammos) < 1) return plannedX;
   SceneObject* car = huntTarget(bikeZ, kAimFrom, kAimTo);
   if (!car) return plannedX;
   const Vec3 at = car->transform().position();
-  for (const Obstacle& o : threats)
-    if (o.ahead > -2.0f && o.ahead < at.z - bikeZ - 3.0f) return plannedX;
+  if (!clear(at.z - bikeZ)) return plannedX;
   // Into the car's band, as near the planned line as the band allows, until the shot is gone.
   const float edges[] = {4.5f, w->lane1, w->lane2, w->lane3, 1.15f};
   const int b = band(at.x, *w);
   const float low = edges[b + 1] + 0.15f, high = edges[b] - 0.15f;
-  (void)bikeX;
   return std::clamp(plannedX, low, high);
 }
 

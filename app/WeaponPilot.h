@@ -41,6 +41,7 @@ public:
 private:
   bool closeOpenPanel();
   SceneObject* huntTarget(float bikeZ, float nearest, float farthest) const;
+  SceneObject* ammoPickupAhead(float bikeZ) const;
   void tap(const char* action);
 
   GameSession& session_;

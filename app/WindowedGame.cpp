@@ -9,6 +9,7 @@
 #include "app/VirtualPad.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/backends/SdlAudioOutput.h"
+#include "engine/backends/SdlUrlOpener.h"
 #include "engine/platform/ExitSaver.h"
 #include "engine/render/PngWriter.h"
 #include "game/core/RaceState.h"
@@ -80,13 +81,16 @@ int runWindowed(const AppOptions& options) {
   Log audioLog;
   audioLog.setPrinting(true);
   std::unique_ptr<SdlAudioOutput> audio;
+  SdlUrlOpener links;
   SessionOptions sessionOptions;
   sessionOptions.profile = claim.path();
   sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
+  sessionOptions.ads = options.ads;
   GameSession session(sessionOptions);
   window->attach(session);
   if (!screenshotMode) {
+    session.setUrlOpener(links);
     audio = std::make_unique<SdlAudioOutput>(&audioLog);
     session.setAudioOutput(*audio);
   }

@@ -3,6 +3,7 @@
 #include "engine/anim/CameraShake.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
@@ -48,6 +49,12 @@ void playEffect(Engine& engine, SceneObject* on, const std::string& clip) {
 
 void shakeCamera(CameraShake* shake, float amount, float seconds) {
   if (shake) shake->shake(amount, seconds);
+}
+
+Vec3 aimPointOf(const SceneObject& bike) {
+  const Transform& t = bike.transform();
+  if (const BoxCollider* box = bike.get<BoxCollider>()) return t.transformPoint(box->center());
+  return t.position();
 }
 
 RiderController* riderControllerOf(SceneObject* bike, bool harley) {

@@ -5,6 +5,8 @@
 // A rider controller that is missing reads as not crashed. Also the few things every attacker
 // does to the player: a sound on the bike (only while "SoundOff" is 0) and a camera shake.
 
+#include "engine/core/Math.h"
+
 #include <string>
 
 namespace dr {
@@ -39,6 +41,9 @@ int storedLevelOf(Engine& engine);
 void playEffect(Engine& engine, SceneObject* on, const std::string& clip);
 // Starts a shake of `amount` units for `seconds`; nothing without a shake.
 void shakeCamera(CameraShake* shake, float amount, float seconds);
+// Where a shot at the bike aims: the middle of its body (its box collider's centre), not the
+// point between its wheels on the road.
+Vec3 aimPointOf(const SceneObject& bike);
 // The rider controller on the bike's heavy-bike (`harley` false) or Harley rig, or null.
 RiderController* riderControllerOf(SceneObject* bike, bool harley);
 

@@ -29,7 +29,9 @@ bool ProjectileLauncher::shoot() {
     tracer->setActive(true);
     tracerTravel_ = 0.0f;
   }
-  if (audioSource && !shotSound.empty()) audioSource->playOneShot(shotSound);
+  const SettingsStore* store = engine().services().store;
+  if (audioSource && !shotSound.empty() && !(store && store->getInt(keys::SoundOff) != 0))
+    audioSource->playOneShot(shotSound);
   if (cameraShake) cameraShake->shake(kShakeAmount, kShakeSeconds);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/combat/PlayerWatch.h"
 #include "game/combat/TrafficBlast.h"
 
 namespace dr::game {
@@ -15,7 +16,7 @@ void RocketDestroy::onCreate() {
   bike = engine().findWithTag("Player");
   if (!bike) return;
   aimX = engine().gameplayRandom().range(-kAimSpread, kAimSpread);
-  transform().lookAt(bike->transform().position() + Vec3(aimX, 0.0f, 0.0f));
+  transform().lookAt(aimPointOf(*bike) + Vec3(aimX, 0.0f, 0.0f));
 }
 
 void RocketDestroy::onFrame() {

@@ -31,7 +31,7 @@ void Rocketshoot::onStart() {
 }
 
 void Rocketshoot::Shoot() {
-  if (bike) transform().lookAt(bike->transform().position());
+  if (bike) transform().lookAt(aimPointOf(*bike));
   if (jeepRevive) {
     cancelCall("Shoot");
     callAfter("reviveOff", kReviveHold, [this] { reviveOff(); });

@@ -2,6 +2,8 @@
 // rival, the fire button and the timed sequences of the pistol, the shotgun and the launcher.
 #include "game/combat/weaponAI.h"
 
+#include "game/combat/WeaponDetail.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsStore.h"
@@ -12,11 +14,9 @@
 
 namespace dr::game {
 
-namespace {
+using weapon_detail::show;
 
-void show(SceneObject* o, bool on) {
-  if (o && o->activeSelf() != on) o->setActive(on);
-}
+namespace {
 
 bool holds(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -38,48 +38,22 @@ constexpr Vec3 kHarleyRocketAt{0.05f, 0.387f, 0.205f};
 
 // --- Melee ---
 
-void weaponAI::AxeAttack_Left() {
-  if (melee() == weapons::Melee::Axe) {
-    if (!axeLeftOnce) return;
-    cameraRule();
-    playOnBike(axeSound);
-    resetAll();
-    axeLeftAttack = true;
-    turnPlayerOff();
-    startSwing(true);
-    axeLeftOnce = false;
-    return;
-  }
-  if (!batLeftOnce) return;
-  cameraRule();
-  playOnBike(batSound);
-  resetAll();
-  BatLeftAttack = true;
-  turnPlayerOff();
-  startSwing(true);
-  batLeftOnce = false;
-}
+void weaponAI::AxeAttack_Left() { meleeButton(true); }
+void weaponAI::AxeAttack_Right() { meleeButton(false); }
 
-void weaponAI::AxeAttack_Right() {
-  if (melee() == weapons::Melee::Axe) {
-    if (!axeRightOnce) return;
-    cameraRule();
-    playOnBike(axeSound);
-    resetAll();
-    axeRightAttack = true;
-    turnPlayerOff();
-    startSwing(false);
-    axeRightOnce = false;
-    return;
-  }
-  if (!batRightOnce) return;
+void weaponAI::meleeButton(bool left) {
+  // Either bat swings as a bat; the axe has its own flags.
+  const bool axe = melee() == weapons::Melee::Axe;
+  bool& once = axe ? (left ? axeLeftOnce : axeRightOnce) : (left ? batLeftOnce : batRightOnce);
+  bool& attack = axe ? (left ? axeLeftAttack : axeRightAttack) : (left ? BatLeftAttack : BatRightAttack);
+  if (!once) return;
   cameraRule();
-  playOnBike(batSound);
+  playOnBike(axe ? axeSound : batSound);
   resetAll();
-  BatRightAttack = true;
+  attack = true;
   turnPlayerOff();
-  startSwing(false);
-  batRightOnce = false;
+  startSwing(left);
+  once = false;
 }
 
 void weaponAI::startSwing(bool left) {

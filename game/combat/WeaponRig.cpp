@@ -172,8 +172,8 @@ void buildWeaponRig(SceneObject& bikeRoot, weaponAI& weapons) {
       {"sphere", "barrelBand", {0, 0, -0.6f}, {0, 0, 0}, {0.3f, 0.3f, 0.3f}}};
   weapons.pistolControl = &launcher<pistolControl>(bikeRoot, "pistolControl", {0.3f, 1.3f, 0.9f}, bullet);
   weapons.shotgunControl = &launcher<shotgunControl>(bikeRoot, "shotgunControl", {0.3f, 1.3f, 0.9f}, pellets);
-  weapons.missileControl = &launcher<missileControl>(bikeRoot, "missileControl", {0.2f, 1.6f, 0.6f}, exhaust);
-  weapons.missileControl->tracer = nullptr; // the exhaust puff stays at the tube
+  weapons.missileControl = &launcher<missileControl>(bikeRoot, "missileControl", {0.2f, 1.6f, 0.6f}, {});
+  weapons.missileControl->tracer = nullptr; // the missile itself flies
   if (bike) weapons.parentBike = bike;
 
   SceneObject& rocket = e.createObject("playerMissile");

@@ -21,6 +21,12 @@ int band(float x, float lane1, float lane2, float lane3) {
   return 3;
 }
 
+// A target's component: on the tagged object, above it or below it.
+template <class Port> Port* portOf(SceneObject& target) {
+  if (Port* p = target.getInParent<Port>()) return p;
+  return target.getInChildren<Port>(true);
+}
+
 } // namespace
 
 bool weaponAI::shareBand(float a, float b) const {
@@ -71,13 +77,13 @@ void weaponAI::hitMissionTarget(const std::string& name, float range) {
   const float targetX = target_obj->transform().position().x;
   if (dist > weapons::kTargetNearest && dist <= range && shareBand(targetX, me.x)) {
     if (gangsters) {
-      if (auto* g = target_obj->getInParent<GangsterTarget>()) {
+      if (auto* g = portOf<GangsterTarget>(*target_obj)) {
         g->gangsterDeath();
         ++shotHits;
       }
       if (mainCamera) mainCamera->oppoCrashCam();
     } else if (jeep) {
-      if (auto* j = target_obj->getInParent<JeepTarget>()) {
+      if (auto* j = portOf<JeepTarget>(*target_obj)) {
         j->onFire();
         ++shotHits;
       }

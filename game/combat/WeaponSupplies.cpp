@@ -2,6 +2,8 @@
 // paused) when a stock is empty and close through closeBundle.
 #include "game/combat/weaponAI.h"
 
+#include "game/combat/WeaponDetail.h"
+
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SettingsStore.h"
@@ -15,11 +17,7 @@
 
 namespace dr::game {
 
-namespace {
-void show(SceneObject* o, bool on) {
-  if (o && o->activeSelf() != on) o->setActive(on);
-}
-} // namespace
+using weapon_detail::show;
 
 void weaponAI::BoostClick() {
   if (parentBike && (parentBike->flyoverStart || parentBike->isJumping)) return;

@@ -29,7 +29,7 @@ void heliMissileScript::onStart() {
   bombHit = false;
   follow = true;
   bomb = engine().findWithTag("Player");
-  if (bomb) transform().lookAt(bomb->transform().position());
+  if (bomb) transform().lookAt(aimPointOf(*bomb));
   callAfter("followPlayerOff", kFollowSeconds, [this] { followPlayerOff(); });
   levelID = storedLevelOf(engine());
   if (levelID == 28) {
@@ -44,7 +44,7 @@ void heliMissileScript::onStart() {
 void heliMissileScript::onFrame() {
   if (bombHit) return;
   if (follow && bomb && !bomb->destroyed()) {
-    transform().lookAt(bomb->transform().position());
+    transform().lookAt(aimPointOf(*bomb));
     homedFor += engine().time().delta();
   }
   const float step = speed * engine().time().delta();

@@ -1,5 +1,5 @@
 #pragma once
-// The missile launcher's tube: its flash and exhaust; the missile itself flies on its own.
+// The missile launcher's tube: its flash; the missile flies on its own and the weapons sound the launch.
 
 #include "game/combat/ProjectileLauncher.h"
 
@@ -8,7 +8,7 @@ namespace dr::game {
 class missileControl : public ProjectileLauncher {
 public:
   DR_COMPONENT_NAME(missileControl)
-  missileControl() : ProjectileLauncher(false, "missile") {}
+  missileControl() : ProjectileLauncher(false, "") {} // the weapons play the launch
 };
 
 } // namespace dr::game

@@ -3,7 +3,9 @@
 #include "engine/anim/CameraShake.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/combat/CarWreck.h"
+#include "game/core/ProfileKeys.h"
 
 namespace dr::game {
 
@@ -29,7 +31,8 @@ void missileScript::explodeCar(SceneObject* col) {
   const CarParts car = carOf(col);
   if (!wreckCar(car)) return;
   ++carsDestroyed;
-  if (bike) bike->playOneShot(explosionSound);
+  const SettingsStore* store = engine().services().store;
+  if (bike && !(store && store->getInt(keys::SoundOff) != 0)) bike->playOneShot(explosionSound);
   if (cameraShakeScript) cameraShakeScript->shake(kShakeAmount, kShakeSeconds);
   cancelCall("hide");
   hide();

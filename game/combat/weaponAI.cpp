@@ -1,6 +1,8 @@
 // weaponAI's set-up, its frame and the rig's presentation states (riding, attacking, back).
 #include "game/combat/weaponAI.h"
 
+#include "game/combat/WeaponDetail.h"
+
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
@@ -22,11 +24,9 @@
 
 namespace dr::game {
 
-namespace {
+using weapon_detail::show;
 
-void show(SceneObject* o, bool on) {
-  if (o && o->activeSelf() != on) o->setActive(on);
-}
+namespace {
 
 void setLabel(UiButton* b, const std::string& text) {
   if (!b) return;
@@ -230,8 +230,6 @@ void weaponAI::readKeys() {
   if (input->actionWentDown(actions::boost)) BoostClick();
   if (input->actionWentDown(actions::shield)) shieldBtnClicked();
 }
-
-void weaponAI::onGui() {}
 
 void weaponAI::cameraRule() {
   if (shared::PhycamViews::counter == 11 || shared::PhycamViews::counter == 12) {

@@ -111,8 +111,8 @@ public:
   SceneObject* outOfRangeLabel = nullptr;                              // the "Out Of Range!!" label
   std::vector<std::string> batColor{"blueBat", "redBat", "yellowBat"}; // materials
   std::string batMaterial;                                             // now on the bats ("" plain)
-  std::string axeSound = "kick", batSound = "punch", missileSound = "missile", explosionSound = "explosion",
-              carHitSound = "punch";
+  std::string axeSound = "axeSwing", batSound = "batSwing", missileSound = "missile",
+              explosionSound = "explosion", carHitSound = "carHit";
 
   // --- Run-time ---
   bool isAttacking = false;
@@ -181,7 +181,6 @@ protected:
   void onStart() override;
   void onFrame() override;
   void onPhysicsStep() override;
-  void onGui() override;
 
 private:
   void findRigObjects(SceneObject& rig);
@@ -189,6 +188,7 @@ private:
   void cameraRule();
   void readKeys();
   bool buttonsShown() const;
+  void meleeButton(bool left);
   void startSwing(bool left);
   void meleeRay(Transform* from, bool left);
   void pistolSequence();

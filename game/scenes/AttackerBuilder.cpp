@@ -35,6 +35,10 @@ namespace dr::game {
 
 namespace {
 
+// The helicopter hovers low: its missiles, aimed at the bike and then flying straight, must come
+// down to it over the 30 units between them.
+constexpr float kHeliHeight = 2.0f;
+
 SceneObject& child(Engine& engine, SceneObject& parent, const char* name, Vec3 at = Vec3(0.0f)) {
   SceneObject& o = engine.createObject(name, &parent);
   o.transform().setLocalPosition(at);
@@ -248,7 +252,7 @@ SceneObject& buildJeep(Engine& engine, SceneObject& parent, Vec3 start, const At
 
 SceneObject& buildHelicopter(Engine& engine, SceneObject& parent, Vec3 start, const AttackerRefs& refs) {
   SceneObject& root = engine.createObject("helicopter", &parent);
-  root.transform().setPosition({start.x + 0.6f, 6.0f, start.z + heliControls::kAhead});
+  root.transform().setPosition({start.x + 0.6f, kHeliHeight, start.z + heliControls::kAhead});
   addVisualPartsIfDrawn(child(engine, root, "heliBody"), helicopterModel());
   if (isDrawn(engine)) {
     SceneObject& rotor = child(engine, root, "rotor", {0.0f, 1.25f, 0.2f});

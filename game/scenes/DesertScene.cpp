@@ -12,9 +12,10 @@
 #include "engine/render/BlobShadowCaster.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/AdOverlay.h"
 #include "game/ads/AdShowInterstitial.h"
+#include "game/ads/AdsStartup.h"
 #include "game/ads/InAppReviewHandling.h"
-#include "game/ads/SideBannerAds.h"
 #include "game/camera/BoostBlur.h"
 #include "game/camera/PhycamViews.h"
 #include "game/camera/camFollow.h"
@@ -53,6 +54,7 @@
 #include "game/scenes/IntroSetPieces.h"
 #include "game/scenes/PlayerBikePrefab.h"
 #include "game/scenes/RivalBuilder.h"
+#include "game/scenes/RoadItemsBuilder.h"
 #include "game/scenes/TimeBonusToken.h"
 #include "game/scenes/TrackPatchPrefabs.h"
 #include "game/track/LevelController.h"
@@ -135,9 +137,9 @@ void buildDesertScene(Engine& engine) {
   AdShowInterstitial& interstitial = adsObject.add<AdShowInterstitial>();
   interstitial.adShowPanel = ui.adShowPanel;
   interstitial.adShowPanelopen = ui.adShowPanelopen;
-  adsObject.add<SideBannerAds>();
-  InAppReviewHandling& review = adsObject.add<InAppReviewHandling>();
-  (void)review;
+  adsObject.add<AdsStartup>();
+  adsObject.add<InAppReviewHandling>();
+  AdOverlay::build(engine);
 
   SceneObject& world = engine.createObject("world");
   buildWaters(engine, world);
@@ -399,6 +401,8 @@ void buildDesertScene(Engine& engine) {
     level.heavyPlayer = bikeScript->tallguy ? bikeScript->tallguy->get<heavyBikeTurnControls>() : nullptr;
     level.fatGuy = bikeScript->fatguy ? bikeScript->fatguy->get<turnLevelcontrols>() : nullptr;
   }
+  buildRiderEffects(engine, bike, level);
+  wirePickups(engine, ui.timerFG, nullptr, &views);
   (void)sounds;
 }
 

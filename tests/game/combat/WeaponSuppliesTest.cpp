@@ -249,3 +249,43 @@ TEST(WeaponAttacks, AWeaponAttackHoldsOffTheBareHands) {
 
 } // namespace
 } // namespace dr::test
+
+namespace dr::test {
+namespace {
+
+// Each strike sounds its own: the bat's swing, the axe's, a gun's report; nothing with sound off.
+struct SoundCase {
+  int batSelect;
+  int pistolSelect;
+  int soundOff;
+  const char* swing;
+  const char* report;
+};
+
+class WeaponSoundTest : public ::testing::TestWithParam<SoundCase> {};
+
+TEST_P(WeaponSoundTest, SwingsAndShotsSoundUnlessSoundIsOff) {
+  const SoundCase& c = GetParam();
+  WeaponBench b(3, [&c](SettingsStore& s) {
+    s.setInt(game::keys::batSelect, c.batSelect);
+    s.setInt(game::keys::pistolSelect, c.pistolSelect);
+    s.setInt(game::keys::ammos, 3);
+    s.setInt(game::keys::SoundOff, c.soundOff);
+  });
+  b.weapons->AxeAttack_Left();
+  b.seconds(1.0f);
+  b.weapons->WeaponFire();
+  b.seconds(2.0f);
+  const std::size_t expected = c.soundOff ? 0u : 1u;
+  EXPECT_EQ(b.audio.timesStarted(c.swing), expected);
+  EXPECT_EQ(b.audio.timesStarted(c.report), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WeaponSoundTest,
+                         ::testing::Values(SoundCase{0, 0, 0, "batSwing", "pistol"},
+                                           SoundCase{1, 1, 0, "axeSwing", "shotgun"},
+                                           SoundCase{2, 2, 0, "batSwing", "missile"},
+                                           SoundCase{1, 0, 1, "axeSwing", "pistol"}));
+
+} // namespace
+} // namespace dr::test

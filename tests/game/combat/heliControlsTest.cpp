@@ -169,6 +169,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, Homing,
                          ::testing::Values(HomingCase{28, 0.55f, 15.0f}, HomingCase{15, 0.75f, 11.0f},
                                            HomingCase{9, 1.0f, 12.0f}));
 
+TEST(heliMissileScript, AMissileReachesABikeThatRidesStraightOn) {
+  for (int level : {15, 28}) {
+    HeliRace race(level);
+    bool hit = false;
+    for (int i = 0; i < 60 * 12 && !hit; ++i) {
+      race.frames(1);
+      for (heliMissileScript* m : race.engine.findComponents<heliMissileScript>()) hit = hit || m->bombHit;
+    }
+    EXPECT_TRUE(hit) << level;
+    EXPECT_TRUE(race.bike().get<heavyBikeTurns>()->heavyBikeScript->crash) << level;
+  }
+}
+
 TEST(heliMissileScript, StopsAndBurstsOnTheBike) {
   HeliRace race;
   SceneObject* m = race.engine.instantiate("heliMissile", race.bike().transform().position() + Vec3(0, 1, 5),

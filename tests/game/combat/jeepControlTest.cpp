@@ -313,6 +313,18 @@ TEST(RocketDestroy, ARocketOnThePlayerStopsEveryOtherInFlight) {
   EXPECT_EQ(b->transform().position(), held);
 }
 
+TEST(RocketDestroy, SomeRocketsReachABikeThatRidesStraightOn) {
+  JeepRace race;
+  int dodged = 0;
+  for (int i = 0; i < 60 * 40 && !shared::RocketDestroy::hit; ++i) {
+    const int before = shared::heavyBikeTurns::opponentCrashedCash;
+    race.frames(1);
+    dodged += (shared::heavyBikeTurns::opponentCrashedCash - before) / 50;
+  }
+  EXPECT_TRUE(shared::RocketDestroy::hit) << dodged << " dodged";
+  EXPECT_TRUE(race.bike().get<heavyBikeTurns>()->heavyBikeScript->crash);
+}
+
 TEST(RocketDestroy, FliesTwelveUnitsASecondAndIsGoneAfterTwelveSeconds) {
   JeepRace race;
   race.jeepObject().setActive(false);
