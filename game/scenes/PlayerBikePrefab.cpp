@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/combat/weaponAI.h"
+#include "game/content/Visuals.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/player/RiderRigs.h"
 #include "game/player/heavyBikeTurnControls.h"
@@ -93,6 +94,7 @@ SceneObject& buildPlayerBike(Engine& engine) {
     rider->front = bike.wheel_F;
     rider->rear = bike.wheel_r;
   }
+  addObjectBlur(root);
   engine.endBuild();
   return root;
 }
