@@ -1,5 +1,6 @@
 // The one translation unit that includes CLI11 (a slow header).
 #include "app/AppOptions.h"
+#include "engine/platform/AdConfig.h"
 
 #include <CLI/CLI.hpp>
 
@@ -41,9 +42,23 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   cli.add_option("--scene", options.scene, "start in this scene");
   cli.add_option("--dump", options.dump, "write the game's state as JSON to FILE when it ends")
       ->check(folderExists());
+  cli.add_option("--frame-stats", options.frameStats,
+                 "write each frame's time as CSV to FILE (with a window)");
+  cli.add_option("--write-icon", options.writeIcon, "write the game's icon as a PNG to FILE and exit");
+  cli.add_option("--icon-size", options.iconSize, "the icon's size in pixels (16..1024, default 256)")
+      ->check(CLI::Range(16, 1024));
   cli.add_option("--level", options.level, "start the race on level N (1..30)")->check(CLI::Range(1, 30));
   cli.add_option("--bike", options.bike, "1 heavy bike, 2 Harley")->check(CLI::Range(1, 2));
   cli.add_flag("--autopilot", options.autopilot, "let the computer ride");
+  cli.add_option(
+         "--ads", options.ads,
+         "house ads: off, or fill=0..1, high/medium/low=0..1 (banner tier failure), video=S, countdown=S, "
+         "load=S")
+      ->check([](const std::string& text) {
+        dr::AdConfig config;
+        auto bad = dr::applyAdText(text, config);
+        return bad ? *bad : std::string();
+      });
   CLI::App* script = cli.add_subcommand("script", "run a scenario script headless (see README)");
   script->fallthrough(); // `script FILE --dump STATE` takes the game's --dump
   script->add_option("FILE", options.script, "the script, or - for standard input")->required();

@@ -17,6 +17,7 @@ int runGame(const AppOptions& options) {
   sessionOptions.profile = claim.path();
   sessionOptions.settings = options.settings;
   sessionOptions.seed = options.seed;
+  sessionOptions.ads = options.ads;
   GameSession session(sessionOptions);
   SettingsStore& store = session.store();
 

@@ -8,6 +8,7 @@
 
 #include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemClock.h"
+#include "game/ads/StoreLink.h"
 #include "game/content/GameSounds.h"
 #include "game/core/GameActions.h"
 #include "game/core/ProfileRules.h"
@@ -39,6 +40,9 @@ GameSession::GameSession(const SessionOptions& options) {
   engine_->services().store = store_.get();
   engine_->services().clock = clock_.get();
   engine_->services().ads = &ads_;
+  engine_->services().urls = &recordedLinks_;
+  engine_->services().apps = &apps_;
+  ads_.seed(options.seed);
   engine_->services().input = &input_;
   game::actions::declareGameActions(input_);
   engine_->services().audio = audio_;
@@ -57,10 +61,19 @@ GameSession::GameSession(const SessionOptions& options) {
   settings_->attachUi(ui_.get());
   settings_->load();
   engine_->services().settings = settings_.get();
+  AdConfig adConfig = settings_->settings().ads;
+  if (auto bad = applyAdText(options.ads, adConfig)) engine_->log().warning("ads: " + *bad);
+  ads_.configure(adConfig);
+  ads_.setStorePage(&recordedLinks_, game::StoreLink::pageFor(game::StoreLink::kGamePackage));
   if (!store_->openReport().empty()) {
     std::fprintf(stderr, "dustriders: %s\n", store_->openReport().c_str());
     engine_->log().warning(store_->openReport());
   }
+}
+
+void GameSession::setUrlOpener(UrlOpener& opener) {
+  engine_->services().urls = &opener;
+  ads_.setStorePage(&opener, game::StoreLink::pageFor(game::StoreLink::kGamePackage));
 }
 
 void GameSession::setAudioOutput(AudioOutput& output) {
@@ -87,6 +100,7 @@ void GameSession::beginInputFrame() {
 
 void GameSession::runLiveFrame() {
   engine_->runFrame();
+  ads_.advance(Time::kFrameSeconds);
   audio_->advance(Time::kFrameSeconds);
 }
 

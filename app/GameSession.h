@@ -10,9 +10,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AppBridge.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/OfflineAdService.h"
+#include "engine/platform/LocalAdService.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -37,6 +40,7 @@ struct SessionOptions {
   std::string settings = ":memory:"; // the settings file: a path, ":memory:", or "" for the default
   std::uint32_t seed = 1;
   bool fixedClock = false; // scripts set "now" themselves
+  std::string ads;         // the house ads' settings over the settings file's (AdConfig text)
 };
 
 // Headless sessions drive input from scripts and record what sound would play; a windowed app
@@ -53,7 +57,10 @@ public:
   SettingsStore& store() { return *store_; }
   ClassRegistry& classes() { return classes_; }
   const Clock& clock() const { return *clock_; }
-  OfflineAdService& ads() { return ads_; }
+  LocalAdService& ads() { return ads_; }
+  // Links open here from now on (not owned); until then they are only recorded in openedLinks().
+  void setUrlOpener(UrlOpener& opener);
+  const std::vector<std::string>& openedLinks() const { return recordedLinks_.opened; }
   // The settable clock when the session was made with fixedClock, else nullptr.
   FixedClock* fixedClock() { return fixedClock_; }
 
@@ -70,13 +77,19 @@ public:
   // that its meshes are made. Headless sessions never call it and build no visuals.
   void attachRenderer(Renderer& renderer);
   RenderSystem* renderSystem() { return renderSystem_.get(); }
+  // The window's frame times (not owned), for the state dump; headless sessions have none.
+  void attachFrameStats(const FrameStats& stats) { frameStats_ = &stats; }
+  const FrameStats* frameStats() const { return frameStats_; }
 
   // The computer player; off until enabled. It drives through the same queued input.
   Autopilot& autopilot() { return *autopilot_; }
   // The player's settings, read when the session starts and applied to everything it has.
   SettingsKeeper& settings() { return *settings_; }
 
-  void seed(std::uint32_t seed) { engine_->seed(seed); }
+  void seed(std::uint32_t seed) {
+    engine_->seed(seed);
+    ads_.seed(seed);
+  }
 
   // Leaving the game, however it ends: writes the state dump when `dumpPath` is set, then saves
   // the profile through `saver` (and settings not written yet). Returns the process exit code: 0,
@@ -104,7 +117,9 @@ private:
   std::unique_ptr<Clock> clock_;
   FixedClock* fixedClock_ = nullptr;
   std::unique_ptr<SettingsStore> store_;
-  OfflineAdService ads_;
+  LocalAdService ads_;
+  RecordingUrlOpener recordedLinks_;
+  DesktopAppBridge apps_;
   Input input_;
   ScriptedInput scripted_{input_};
   std::vector<std::function<void(ScriptedInput&)>> pendingInput_;
@@ -118,6 +133,7 @@ private:
   std::unique_ptr<PhysicsWorld> physics_;
   RenderAssets assets_;
   std::unique_ptr<RenderSystem> renderSystem_;
+  const FrameStats* frameStats_ = nullptr;
   std::unique_ptr<Autopilot> autopilot_;
   std::unique_ptr<SettingsKeeper> settings_;
 };

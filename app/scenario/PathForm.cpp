@@ -1,6 +1,7 @@
 #include "app/scenario/PathForm.h"
 
-#include "engine/platform/OfflineAdService.h"
+#include "app/scenario/AdState.h"
+#include "engine/platform/AdRequestLog.h"
 
 namespace dr::app {
 
@@ -33,11 +34,19 @@ std::string checkPathForm(const std::string& path) {
   if (startsWith(path, "ads.requests.")) {
     const std::string name = path.substr(13);
     std::string known;
-    for (const std::string& n : OfflineAdService::requestNames()) {
+    for (const std::string& n : AdRequestLog::names()) {
       if (n == name) return "";
       known += (known.empty() ? "" : ", ") + n;
     }
     return "\"" + name + "\" is not an ad request (" + known + ")";
+  }
+  if (startsWith(path, "ads.")) {
+    std::string known = "requests.NAME";
+    for (const std::string& n : adValueNames()) {
+      if (path.compare(4, std::string::npos, n) == 0) return "";
+      known += ", " + n;
+    }
+    return "\"" + path + "\" is not an ad value (ads." + known + ")";
   }
   if (startsWith(path, "audio.") && !startsWith(path, "audio.played."))
     return "audio paths are audio.played.CLIP and audio.listenerVolume";

@@ -113,6 +113,7 @@ public:
       out_ << "screenshot " << a[0] << "\n";
       return;
     }
+    if (c.name == "ads") return ads(a[0], a.size() > 1 ? a[1] : std::string{});
     if (c.name == "set") return set(a[0], a[1]);
     if (c.name == "call") return call(a[0], a.size() > 1 ? a[1] : std::string{});
     if (c.name == "teleport") return teleport(a[0], {std::stof(a[1]), std::stof(a[2]), std::stof(a[3])});
@@ -227,6 +228,32 @@ private:
     ResolvedPath r = resolve(path);
     if (!r.ref) throw Failure{"\"" + path + "\" cannot be set"};
     if (!writeFieldFromText(*r.ref, value)) throw Failure{"\"" + value + "\" does not fit " + path};
+  }
+
+  // The house ads: settings, and the player's answers to what is on screen.
+  void ads(const std::string& what, const std::string& text) {
+    LocalAdService& service = session_.ads();
+    const AdScreen s = service.screen();
+    if (what == "set") {
+      AdConfig config = service.config();
+      if (auto bad = applyAdText(text, config)) throw Failure{*bad};
+      return service.configure(config);
+    }
+    const bool video = s.fullScreen == AdScreen::FullScreen::Rewarded;
+    const bool review = s.fullScreen == AdScreen::FullScreen::Review;
+    if (what == "close") {
+      if (s.fullScreen == AdScreen::FullScreen::None) throw Failure{"ads close: no ad on screen"};
+      if (!s.closable)
+        throw Failure{"ads close: the ad's countdown still runs (" +
+                      fieldValueText(FieldValue{s.secondsLeft}) + " s)"};
+      return service.closeFullScreen();
+    }
+    if (what == "video-end") {
+      if (!video) throw Failure{"ads video-end: no rewarded video on screen"};
+      return service.finishVideo();
+    }
+    if (!review) throw Failure{"ads " + what + ": no review dialog on screen"};
+    service.answerReview(what == "rate");
   }
 
   void call(const std::string& path, const std::string& argument) {

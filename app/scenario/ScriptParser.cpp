@@ -5,6 +5,7 @@
 #include "app/scenario/PathForm.h"
 #include "engine/input/Key.h"
 #include "engine/input/PadButton.h"
+#include "engine/platform/AdConfig.h"
 #include "engine/platform/FixedClock.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ const std::map<std::string, Signature>& signatures() {
       {"now", {"w"}},           {"autopilot", {"w"}}, {"set", {"ww"}},       {"call", {"w?w"}},
       {"teleport", {"wppp"}},   {"print", {"w"}},     {"dump", {"?w"}},      {"on-failure", {"w"}},
       {"settings", {"w"}},      {"pad", {"w"}},       {"pad-down", {"w"}},   {"pad-up", {"w"}},
-      {"screenshot", {"w"}},
+      {"screenshot", {"w"}},    {"ads", {"w?w"}},
   };
   return table;
 }
@@ -198,6 +199,19 @@ std::optional<std::string> checkCommand(const ScriptCommand& c, bool first, bool
   }
   if (c.name == "now" && !FixedClock().set(c.args[0]))
     return "now " + quoted(c.args[0]) + " is not a date (YYYY-MM-DD HH:MM:SS)";
+  if (c.name == "ads") {
+    const std::string& what = c.args[0];
+    if (what == "set") {
+      AdConfig config;
+      if (c.args.size() != 2)
+        return std::string("ads set takes the settings as one word: ads set \"fill=0 high=1\"");
+      if (auto bad = applyAdText(c.args[1], config)) return "ads set " + *bad;
+    } else if (what != "close" && what != "video-end" && what != "rate" && what != "later") {
+      return "ads takes set, close, video-end, rate or later";
+    } else if (c.args.size() != 1) {
+      return "ads " + what + " takes no argument";
+    }
+  }
   if (c.name == "print") return checkPath(c.args[0]);
   if (c.name == "set" && c.args[0] != "time.scale" && c.args[0] != "time.fixed") {
     if (auto e = checkPath(c.args[0])) return e;

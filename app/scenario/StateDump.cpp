@@ -1,5 +1,7 @@
 #include "app/scenario/StateDump.h"
 
+#include "app/AttackerReport.h"
+#include "app/scenario/AdState.h"
 #include "app/scenario/StatePaths.h"
 #include "app/settings/AppliedSettings.h"
 #include "engine/physics/RigidBody.h"
@@ -36,6 +38,24 @@ struct ClassCollector : ClassFieldInspector {
     (*out)[std::string(name)] = toJson(readField(ref));
   }
 };
+
+// The pickups, magnet, coin groups and cars of the race, one line each: those on the road and those
+// it has put away (a passed car, a wreck), but not the hurdle sets the level left switched off.
+nlohmann::json roadItems(Engine& engine) {
+  nlohmann::json road = nlohmann::json::array();
+  for (SceneObject* o : engine.objects()) {
+    const auto* item = o->get<game::RoadItem>();
+    const SceneObject* parent = o->parent();
+    if (!item || (!o->activeInHierarchy() && !(parent && parent->activeInHierarchy()))) continue;
+    const game::RoadItemStatus s = item->roadStatus();
+    road.push_back({{"name", o->name()},
+                    {"kind", s.kind},
+                    {"what", s.what},
+                    {"state", o->activeInHierarchy() ? s.state : "off the road"},
+                    {"position", vec(o->transform().position())}});
+  }
+  return road;
+}
 
 } // namespace
 
@@ -116,6 +136,9 @@ nlohmann::json dumpState(GameSession& session) {
                       {"bikerCostume", s.bikerCostume}});
   }
   if (!rivals.empty()) j["rivals"] = rivals;
+  // The helicopter, the jeep, the gangsters and what is in flight, one entry each.
+  if (nlohmann::json attackers = attackerDump(engine); !attackers.empty()) j["attackers"] = attackers;
+  if (nlohmann::json road = roadItems(engine); !road.empty()) j["road"] = road;
 
   nlohmann::json& ui = j["ui"] = nlohmann::json::array();
   for (const UiLayoutEntry& e : session.ui().layout().entries()) {
@@ -144,7 +167,8 @@ nlohmann::json dumpState(GameSession& session) {
   j["toast"] = session.ui().toast();
   j["quitRequested"] = engine.quitRequested();
 
-  j["adRequests"] = session.ads().log();
+  j["adRequests"] = session.ads().requests().log();
+  j["ads"] = adState(session);
   j["listenerVolume"] =
       session.engine().services().audio ? session.engine().services().audio->listenerVolume() : 0.0f;
   nlohmann::json& audio = j["audio"] = nlohmann::json::array();
@@ -158,6 +182,18 @@ nlohmann::json dumpState(GameSession& session) {
   nlohmann::json& log = j["log"] = nlohmann::json::array();
   for (const LogLine& line : engine.log().lastLines(50))
     log.push_back({{"level", logLevelName(line.level)}, {"text", line.text}});
+
+  // Wall-clock figures exist only with a window, so headless dumps stay repeatable.
+  if (const FrameStats* frames = session.frameStats()) {
+    const FrameStatsSummary f = frames->summary();
+    j["frameStats"] = {{"frames", f.frames},
+                       {"p50Ms", f.p50Ms},
+                       {"p99Ms", f.p99Ms},
+                       {"fps", f.fps},
+                       {"drawCalls", f.drawCalls},
+                       {"triangles", f.triangles},
+                       {"renderScale", f.renderScale}};
+  }
   return j;
 }
 

@@ -1,5 +1,6 @@
 #include "app/scenario/StatePaths.h"
 
+#include "app/scenario/AdState.h"
 #include "app/settings/AppliedSettings.h"
 #include "engine/ui/GuiPainter.h"
 
@@ -252,8 +253,14 @@ ResolvedPath resolvePath(GameSession& session, const std::string& path) {
     return out;
   }
   if (path.rfind("ads.requests.", 0) == 0) {
-    out.value = FieldValue{session.ads().requests(path.substr(13))};
+    out.value = FieldValue{session.ads().requests().count(path.substr(13))};
     return out;
+  }
+  if (path.rfind("ads.", 0) == 0) {
+    if (auto v = adValue(session, path.substr(4))) {
+      out.value = *v;
+      return out;
+    }
   }
   if (path.rfind("audio.played.", 0) == 0) {
     out.value = FieldValue{static_cast<int>(session.recordedAudio().timesStarted(path.substr(13)))};

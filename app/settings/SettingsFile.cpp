@@ -60,6 +60,51 @@ Why readBool(const json& v, bool& out) {
   return std::nullopt;
 }
 
+// "ads": { "on": true, "fill": 1, "high": 0, "medium": 0, "low": 0, "video": 6, "countdown": 5,
+//          "load": 1, "retry": 5, "units": { "high": "...", "medium": "...", "low": "..." } }
+// Each number as the --ads option takes it; missing members keep their defaults.
+Why readAds(const json& v, UserSettings& s) {
+  if (!v.is_object()) return shown(v) + " is not a table";
+  AdConfig next = s.ads;
+  for (const auto& [name, value] : v.items()) {
+    if (name == "on") {
+      if (!value.is_boolean()) return "\"on\": " + shown(value) + " is not true or false";
+      next.enabled = value.get<bool>();
+    } else if (name == "units") {
+      if (!value.is_object()) return "\"units\": " + shown(value) + " is not a table";
+      for (const auto& [tier, unit] : value.items()) {
+        std::string* field = tier == "high"     ? &next.highUnit
+                             : tier == "medium" ? &next.mediumUnit
+                             : tier == "low"    ? &next.lowUnit
+                                                : nullptr;
+        if (!field) return "\"units\": \"" + tier + "\" is not high, medium or low";
+        if (!unit.is_string() || unit.get<std::string>().empty())
+          return "\"units\".\"" + tier + "\": " + shown(unit) + " is not an ad unit identifier";
+        *field = unit.get<std::string>();
+      }
+    } else {
+      if (!value.is_number()) return "\"" + name + "\": " + shown(value) + " is not a number";
+      if (auto bad = applyAdText(name + "=" + numberText(value.get<float>()), next)) return *bad;
+    }
+  }
+  s.ads = next;
+  return std::nullopt;
+}
+
+json writeAds(const UserSettings& s) {
+  const AdConfig& a = s.ads;
+  return json{{"on", a.enabled},
+              {"fill", a.fill},
+              {"high", a.highFailure},
+              {"medium", a.mediumFailure},
+              {"low", a.lowFailure},
+              {"video", a.videoSeconds},
+              {"countdown", a.countdownSeconds},
+              {"load", a.loadSeconds},
+              {"retry", a.retrySeconds},
+              {"units", {{"high", a.highUnit}, {"medium", a.mediumUnit}, {"low", a.lowUnit}}}};
+}
+
 struct Entry {
   const char* name;
   std::function<Why(const json&, UserSettings&)> read;
@@ -129,6 +174,7 @@ const std::vector<Entry>& entries() {
     floatEntry("musicVolume", &UserSettings::musicVolume, 0.0f, 1.0f);
     floatEntry("uiScale", &UserSettings::uiScale, UiSystem::kMinUiScale, UiSystem::kMaxUiScale);
     boolEntry("invertTilt", &UserSettings::invertTilt);
+    t.push_back({"ads", readAds, writeAds, [](const UserSettings& s) { return writeAds(s).dump(); }});
     return t;
   }();
   return table;

@@ -35,6 +35,8 @@ public:
 
   // The GL texture name behind a handle (0 if unknown), for a UI layer drawing it.
   unsigned nativeTexture(TextureId id) const;
+  // A 1x1 white texture sampled texel by texel, for a UI layer's plain shapes.
+  unsigned solidWhiteTexture() const { return whiteTexture_; }
   const GlFunctions& functions() const { return gl_; }
 
 protected:

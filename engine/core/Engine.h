@@ -32,6 +32,8 @@ class RenderAssets;
 class UiSystem;
 class DeviceInfo;
 class AdService;
+class UrlOpener;
+class AppBridge;
 class SettingsService;
 
 // Platform services, set by whoever builds the Engine; any may be null in a bare test.
@@ -47,6 +49,8 @@ struct Services {
   UiSystem* ui = nullptr;
   DeviceInfo* device = nullptr;
   AdService* ads = nullptr;
+  UrlOpener* urls = nullptr;           // opens links (the store page)
+  AppBridge* apps = nullptr;           // starts other installed apps
   SettingsService* settings = nullptr; // the player's display, sound and control settings
 };
 

@@ -2,51 +2,71 @@
 
 namespace dr {
 
-void OfflineAdService::note(const std::string& name) {
-  log_.push_back(name);
-  ++counts_[name];
-}
-
-const std::vector<std::string>& OfflineAdService::requestNames() {
-  static const std::vector<std::string> names = {"initialise", "interstitial", "rewarded",
-                                                 "banner",     "hideBanner",   "mrec",
-                                                 "hideMrec",   "appOpen",      "review"};
-  return names;
-}
-
-int OfflineAdService::requests(const std::string& name) const {
-  auto it = counts_.find(name);
-  return it == counts_.end() ? 0 : it->second;
-}
-
 void OfflineAdService::showRewarded(std::function<void(bool, const std::string&)> done) {
-  note("rewarded");
+  log_.note("rewarded");
   if (done) done(rewardedAvailable && rewardedCompletes, "offline");
 }
 
 void OfflineAdService::showBanner(BannerPosition, const std::string&) {
-  note("banner");
+  log_.note("banner");
   bannerShown_ = showsBanners;
 }
 
 void OfflineAdService::hideBanner() {
-  note("hideBanner");
+  log_.note("hideBanner");
   bannerShown_ = false;
 }
 
-void OfflineAdService::showMediumRectangle() {
-  note("mrec");
-  mrecShown_ = true;
+BannerViewId OfflineAdService::createBannerView(const std::string& unitId, BannerSize size, BannerPlacement) {
+  const BannerViewId id = nextView_++;
+  views_[id] = View{unitId, size};
+  return id;
 }
 
-void OfflineAdService::hideMediumRectangle() {
-  note("hideMrec");
-  mrecShown_ = false;
+void OfflineAdService::show(View& view) {
+  view.shown = true;
+  if (view.size == BannerSize::MediumRectangle) log_.note("mrec");
 }
 
-void OfflineAdService::requestReview(std::function<void(bool)> done) {
-  note("review");
-  if (done) done(true);
+void OfflineAdService::loadBannerView(BannerViewId id, BannerViewHandlers handlers) {
+  auto it = views_.find(id);
+  if (it == views_.end()) return;
+  log_.note("bannerLoad");
+  if (failingUnits.count(it->second.unit)) {
+    if (handlers.failed) handlers.failed("No fill.", "offline");
+    return;
+  }
+  show(it->second);
+  if (handlers.loaded) handlers.loaded();
+}
+
+void OfflineAdService::showBannerView(BannerViewId id) {
+  if (auto it = views_.find(id); it != views_.end()) show(it->second);
+}
+
+void OfflineAdService::hideBannerView(BannerViewId id) {
+  auto it = views_.find(id);
+  if (it == views_.end()) return;
+  it->second.shown = false;
+  if (it->second.size == BannerSize::MediumRectangle) log_.note("hideMrec");
+}
+
+void OfflineAdService::destroyBannerView(BannerViewId id) { views_.erase(id); }
+
+bool OfflineAdService::isMediumRectangleShown() const {
+  for (const auto& [id, view] : views_)
+    if (view.shown && view.size == BannerSize::MediumRectangle) return true;
+  return false;
+}
+
+void OfflineAdService::requestReviewFlow(std::function<void(bool)> done) {
+  log_.note("review");
+  if (done) done(reviewGranted);
+}
+
+void OfflineAdService::launchReviewFlow(std::function<void()> done) {
+  log_.note("reviewLaunch");
+  if (done) done();
 }
 
 } // namespace dr

@@ -1,54 +1,67 @@
 #pragma once
-// The ad service of a machine without an ad network: it logs every request by name and answers
-// as configured. By default nothing is available (no interstitial, banner or app-open ad is ever
-// on screen), and a rewarded video completes at once, so rewards still work offline.
-// Request names: "initialise", "interstitial", "rewarded", "banner", "hideBanner", "mrec",
-// "hideMrec", "appOpen", "review".
+// An ad service that answers at once, as it is told (tests): by default nothing is in stock but the
+// rewarded video, which completes as soon as it is shown; banner views load at once unless their
+// unit is listed as failing; the review flow is granted at once. It logs every request.
 
+#include "engine/platform/AdRequestLog.h"
 #include "engine/platform/AdService.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace dr {
 
 class OfflineAdService : public AdService {
 public:
-  void initialise() override { note("initialise"); }
+  void initialise() override { log_.note("initialise"); }
   bool isInterstitialAvailable() const override { return interstitialAvailable; }
-  void showInterstitial() override { note("interstitial"); }
+  void showInterstitial() override { log_.note("interstitial"); }
   bool isRewardedAvailable() const override { return rewardedAvailable; }
   void showRewarded(std::function<void(bool, const std::string&)> done) override;
   void showBanner(BannerPosition position, const std::string& type) override;
   void hideBanner() override;
   bool isBannerShown() const override { return bannerShown_; }
-  void showMediumRectangle() override;
-  void hideMediumRectangle() override;
-  bool isMediumRectangleShown() const { return mrecShown_; }
   bool isAppOpenAvailable() const override { return appOpenAvailable; }
-  void showAppOpenIfAvailable() override { note("appOpen"); }
-  void requestReview(std::function<void(bool)> done) override;
+  void showAppOpenIfAvailable() override { log_.note("appOpen"); }
 
-  // What the service offers (tests and scripts change these).
+  BannerViewId createBannerView(const std::string& unitId, BannerSize size,
+                                BannerPlacement placement) override;
+  void loadBannerView(BannerViewId view, BannerViewHandlers handlers) override;
+  void showBannerView(BannerViewId view) override;
+  void hideBannerView(BannerViewId view) override;
+  void destroyBannerView(BannerViewId view) override;
+
+  void requestReviewFlow(std::function<void(bool)> done) override;
+  void launchReviewFlow(std::function<void()> done) override;
+
+  // What the service offers (tests change these).
   bool interstitialAvailable = false;
   bool rewardedAvailable = true;
   bool rewardedCompletes = true;
   bool appOpenAvailable = false;
-  // Banners are requested but never shown unless this is set.
-  bool showsBanners = false;
+  bool showsBanners = false; // the mediation banner is requested but never shows unless set
+  bool reviewGranted = true;
+  std::set<std::string> failingUnits; // banner view units whose loads fail
 
-  // Every name a request is logged under.
-  static const std::vector<std::string>& requestNames();
-  int requests(const std::string& name) const;
-  const std::vector<std::string>& log() const { return log_; }
-  const std::map<std::string, int>& counts() const { return counts_; }
+  int requests(const std::string& name) const { return log_.count(name); }
+  const std::vector<std::string>& log() const { return log_.log(); }
+  // The medium-rectangle view on screen, if any.
+  bool isMediumRectangleShown() const;
+  // How many banner views exist now.
+  std::size_t viewCount() const { return views_.size(); }
 
 private:
-  void note(const std::string& name);
-  std::vector<std::string> log_;
-  std::map<std::string, int> counts_;
+  struct View {
+    std::string unit;
+    BannerSize size;
+    bool shown = false;
+  };
+  void show(View& view);
+  AdRequestLog log_;
+  std::map<BannerViewId, View> views_;
+  BannerViewId nextView_ = 1;
   bool bannerShown_ = false;
-  bool mrecShown_ = false;
 };
 
 } // namespace dr

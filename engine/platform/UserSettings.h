@@ -3,6 +3,8 @@
 // them in a file under $XDG_CONFIG_HOME/dustriders, holds them to their ranges and applies them;
 // the game's settings panel changes them through a SettingsService.
 
+#include "engine/platform/AdConfig.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ struct UserSettings {
   float musicVolume = 1.0f;    // 0..1
   float uiScale = 1.0f;        // times the canvases' own scale
   bool invertTilt = false;     // mirror the analogue tilt (stick, accelerometer)
+  AdConfig ads;                // the house ads: fill, tier failures, times, ad unit identifiers
   // Action name to the names of its keys and of its controller buttons ("Left", "DpadLeft").
   std::map<std::string, std::vector<std::string>> keys;
   std::map<std::string, std::vector<std::string>> buttons;

@@ -65,6 +65,10 @@ void RenderSystem::collect(FrameContent& out, Vec4& tint) const {
 }
 
 void RenderSystem::endFrame() {
+  if (drawing_) draw();
+}
+
+void RenderSystem::draw() {
   Vec4 tint;
   collect(content_, tint);
   std::vector<SceneCamera*> cameras = engine_.findComponents<SceneCamera>();

@@ -13,6 +13,10 @@ const void* const kFlagOwner = &shared::AdMediation::rewardonce;
 
 } // namespace
 
+void AdMediation::initialise(Engine& engine) {
+  if (AdService* ads = service(engine)) ads->initialise();
+}
+
 bool AdMediation::bannerOnScreen(Engine& engine) {
   AdService* ads = service(engine);
   return ads && ads->isBannerShown();
@@ -27,13 +31,11 @@ bool AdMediation::rewardedAvailable(Engine& engine) {
   return ads && ads->isRewardedAvailable();
 }
 
-void AdMediation::showRewarded(Engine& engine, std::function<void(bool)> done) {
+void AdMediation::showRewarded(Engine& engine, std::function<void(bool, const std::string&)> done) {
   AdService* ads = service(engine);
   if (!ads) return;
   fullScreenShown(engine, kAfterRewarded);
-  ads->showRewarded([done = std::move(done)](bool completed, const std::string&) {
-    if (done) done(completed);
-  });
+  ads->showRewarded(std::move(done));
 }
 
 bool AdMediation::appOpenAvailable(Engine& engine) {

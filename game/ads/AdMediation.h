@@ -22,13 +22,16 @@ public:
   static constexpr float kAfterInterstitial = 10.0f; // seconds
   static constexpr float kAfterRewarded = 15.0f;
 
+  // Starts the mediation layer (loads the first ads); again is harmless.
+  static void initialise(Engine& engine);
   static bool bannerOnScreen(Engine& engine);
   // A banner of `type` ("Banner") at `position`.
   static void showBanner(Engine& engine, BannerPosition position, const std::string& type = "Banner");
   static bool rewardedAvailable(Engine& engine);
-  // Shows a rewarded video; `done(completed)` runs when it closes (at once offline). Raises
-  // `rewardonce` for kAfterRewarded seconds.
-  static void showRewarded(Engine& engine, std::function<void(bool completed)> done);
+  // Shows a rewarded video; `done(completed, advertiser)` runs when it closes, completed when it was
+  // watched to the end. Raises `rewardonce` for kAfterRewarded seconds.
+  static void showRewarded(Engine& engine,
+                           std::function<void(bool completed, const std::string& advertiser)> done);
   static bool appOpenAvailable(Engine& engine);
   static void showAppOpen(Engine& engine);
   // A full-screen ad went up: `rewardonce` until `seconds` from now (a later ad restarts the wait).

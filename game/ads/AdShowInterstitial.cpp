@@ -9,10 +9,7 @@ namespace dr::game {
 
 namespace {
 
-void showMediumRectangle(Engine& engine) {
-  if (SideBannerAds::Instance) return SideBannerAds::Instance->ShowBannerMRECT();
-  if (AdService* ads = engine.services().ads) ads->showMediumRectangle();
-}
+void showMediumRectangle(Engine& engine) { SideBannerAds::showMediumRectangle(engine); }
 
 } // namespace
 
@@ -65,6 +62,11 @@ void AdShowInterstitial::Show_Appopen() {
 Routine AdShowInterstitial::appOpenNotice() {
   co_await WaitRealSeconds{kAppOpenSeconds};
   if (adShowPanelopen) adShowPanelopen->setActive(false);
+}
+
+void AdShowInterstitial::returnedToForeground(Engine&) {
+  if (AdMediation::rewardonce || shared::splash::splashInter) return;
+  if (instance) instance->Show_Appopen();
 }
 
 void AdShowInterstitial::request(Engine& engine, bool mrec) {

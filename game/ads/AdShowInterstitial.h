@@ -31,6 +31,9 @@ public:
   // Asks `instance` for the placement, or, with none in the scene, the same placement without the
   // notice panel, so that a placement is never silently dropped.
   static void request(Engine& engine, bool mrec);
+  // Back in the foreground (the menus, the garage, the level intro): the app-open placement, unless
+  // a full-screen ad showed a moment ago (`rewardonce`) or the splash has just handed over.
+  static void returnedToForeground(Engine& engine);
 
 protected:
   void onCreate() override;

@@ -3,12 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/AdService.h"
 
-#include <memory>
-
 namespace dr::game {
 
 void InAppReviewHandling::inspect(Inspector& in) {
   DR_FIELD(in, requests);
+  DR_FIELD(in, reviewInfo);
   DR_FIELD(in, completed);
   DR_OPERATION(in, RateUsMan);
 }
@@ -18,6 +17,7 @@ void InAppReviewHandling::onCreate() {
 }
 
 void InAppReviewHandling::onDestroy() {
+  *alive_ = false;
   if (instance == this) instance = nullptr;
 }
 
@@ -25,10 +25,18 @@ void InAppReviewHandling::RateUsMan() {
   AdService* ads = engine().services().ads;
   if (!ads) return;
   ++requests;
-  // The service may answer after this component is gone (a scene change): never touch it then.
+  // The store may answer after this component is gone (a scene change): the flow still ends, but
+  // nothing here is touched then.
   std::weak_ptr<bool> alive = alive_;
-  ads->requestReview([this, alive](bool ok) {
-    if (ok && !alive.expired()) ++completed;
+  auto here = [alive] { return !alive.expired() && *alive.lock(); };
+  ads->requestReviewFlow([this, ads, here](bool ok) {
+    if (!ok || !here()) return;
+    reviewInfo = true;
+    ads->launchReviewFlow([this, here] {
+      if (!here()) return;
+      reviewInfo = false;
+      ++completed;
+    });
   });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The store's review prompt: request a review flow, then launch it; an error ends silently and
-// whether a dialog appears is the store's decision. Published as `instance` by the first one.
+// The store's review prompt: request a review flow, and when it is granted launch it with the
+// review information the request gave; then forget that information. An error ends silently, and
+// whether a dialog appears is the store's decision (on the desktop: a small in-game dialog whose
+// "rate" opens the game's store page). Published as `instance` by the first one.
 
 #include "engine/core/Component.h"
 
@@ -20,8 +22,9 @@ public:
 
   void RateUsMan();
 
-  int requests = 0;  // review flows asked for
-  int completed = 0; // flows the store reported finished without error
+  int requests = 0;        // review flows asked for
+  bool reviewInfo = false; // the store granted a flow and it has not finished yet
+  int completed = 0;       // flows launched and finished
 
 protected:
   void onCreate() override;

@@ -184,6 +184,24 @@ protected:
   ~TrafficCar() = default;
 };
 
+// What the dump and the level report read of an attacker: the helicopter, the armed jeep, a
+// gangster, or a rocket or missile in flight.
+struct AttackerStatus {
+  std::string kind;  // "helicopter", "jeep", "gangster", "rocket", "heliMissile"
+  std::string state; // what it is doing now, in a word or two ("escorting", "destroyed", ...)
+  int health = 0;    // the jeep's; 0 for the others
+  int shots = 0;     // rockets or missiles it fired
+};
+
+// An attacker of the race (heliControls, jeepControl, gangsters, RocketDestroy, heliMissileScript).
+class RaceAttacker {
+public:
+  virtual AttackerStatus attackerStatus() const = 0;
+
+protected:
+  ~RaceAttacker() = default;
+};
+
 // The boost (boostercollision.startBoost): 5 s of extra speed, the wheelie and the screen blur.
 class Booster {
 public:
@@ -191,6 +209,25 @@ public:
 
 protected:
   ~Booster() = default;
+};
+
+// A thing on the road that the pickups and traffic move about (a supply pickup, the magnet, a coin
+// group, a lane car, a crossing car), as the dump and the automation read it.
+struct RoadItemStatus {
+  std::string kind;         // "pickup", "magnet", "coins", "laneCar", "targetCar", "crossingCar"
+  std::string what;         // the pickup's kind ("Clock", ...), the car's model, the coins left
+  std::string state;        // "armed", "collected", "driving", "wrecked", ...
+  bool collectable = false; // riding through it now pays
+  float halfWidth = 0.0f;   // across the road, units
+  float halfLength = 0.0f;  // along it
+};
+
+class RoadItem {
+public:
+  virtual RoadItemStatus roadStatus() const = 0;
+
+protected:
+  ~RoadItem() = default;
 };
 
 } // namespace dr::game

@@ -7,6 +7,7 @@
 #include "game/ads/AdMediation.h"
 #include "game/ads/AdShowInterstitial.h"
 #include "game/ads/SideBannerAds.h"
+#include "game/ads/StoreLink.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/ProfileRules.h"
 #include "game/menu/MenuAudio.h"
@@ -130,9 +131,7 @@ Routine MainMenuScript::ShowBanner() {
 }
 
 void MainMenuScript::onAppPause(bool paused) {
-  if (paused) return;
-  if (AdMediation::rewardonce || shared::splash::splashInter) return;
-  if (AdShowInterstitial::instance) AdShowInterstitial::instance->Show_Appopen();
+  if (!paused) AdShowInterstitial::returnedToForeground(engine());
 }
 
 // --- Play ---
@@ -160,7 +159,7 @@ void MainMenuScript::SettingBtn() {
   BtnClickSound();
   show(settingPanel, true);
   settingPanelActive = true;
-  if (SideBannerAds::Instance) SideBannerAds::Instance->ShowBannerMRECT();
+  SideBannerAds::showMediumRectangle(engine());
 }
 
 void MainMenuScript::HideSetting() {
@@ -322,9 +321,8 @@ void MainMenuScript::OpenLinkFunc(const std::string& linkURL) {
 
 Routine MainMenuScript::openLink(std::string url) {
   co_await WaitRealSeconds{kLinkDelay};
-  // The platform layer has no browser yet: the request is logged for whoever runs the game.
   lastLink = url;
-  engine().log().info("open link " + url);
+  StoreLink::open(engine(), url);
 }
 
 void MainMenuScript::BtnClickSound() { playEffect(engine(), audioSource, clickSound); }

@@ -179,7 +179,7 @@ void levelScript::LevelWithVideoFtn(int levelNo) {
   }
   levelWithVideo = levelNo;
   std::weak_ptr<bool> alive = alive_;
-  AdMediation::showRewarded(engine(), [this, alive](bool completed) {
+  AdMediation::showRewarded(engine(), [this, alive](bool completed, const std::string&) {
     if (!completed || alive.expired() || !*alive.lock()) return;
     levelNumber = levelWithVideo;
     LevelSelectFunc(levelWithVideo, true);

@@ -305,8 +305,7 @@ void storeBtnHandlers::onFrame() {
 }
 
 void storeBtnHandlers::onAppPause(bool paused) {
-  if (paused || AdMediation::rewardonce || shared::splash::splashInter) return;
-  if (AdShowInterstitial::instance) AdShowInterstitial::instance->Show_Appopen();
+  if (!paused) AdShowInterstitial::returnedToForeground(engine());
 }
 
 void storeBtnHandlers::btnClicksound() { playEffect(engine(), audioSource, clickSound); }

@@ -329,7 +329,7 @@ void weaponHandler::bikeBuyBtn() {
   if (balance < price) {
     show(insufficientCash, true);
     insufficientPanelActive = true;
-    if (SideBannerAds::Instance) SideBannerAds::Instance->ShowBannerMRECT();
+    SideBannerAds::showMediumRectangle(engine());
     return;
   }
   playEffect(engine(), audioSource, purchaseSound);

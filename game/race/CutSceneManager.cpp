@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/ads/AdShowInterstitial.h"
 #include "game/content/IntroEntries.h"
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
@@ -125,6 +126,10 @@ void CutSceneManager::finishIntro() {
 void CutSceneManager::skipIntro() {
   release();
   finishIntro();
+}
+
+void CutSceneManager::onAppPause(bool paused) {
+  if (!paused) AdShowInterstitial::returnedToForeground(engine());
 }
 
 } // namespace dr::game

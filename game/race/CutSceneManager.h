@@ -54,6 +54,7 @@ public:
 protected:
   void onCreate() override;
   void onDestroy() override;
+  void onAppPause(bool paused) override;
 };
 
 } // namespace dr::game

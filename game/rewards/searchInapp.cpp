@@ -54,14 +54,22 @@ void searchInapp::mediationVideoFtn(const std::string& buttonName) {
     store->setString(keys::currentlyPurchasedItem, buttonName);
     store->save();
   }
-  AdMediation::showRewarded(engine(), [this](bool completed) { CompleteMethod(completed, "offline"); });
+  // The video may close after this scene has gone: the due reward is the profile's, not ours.
+  Engine* e = &engine();
+  AdMediation::showRewarded(engine(), [e](bool completed, const std::string& advertiser) {
+    markRewardDue(*e, completed, advertiser);
+  });
 }
 
 void searchInapp::CompleteMethod(bool completed, const std::string& advertiser) {
-  engine().log().info("Closed rewarded from: " + advertiser + " -> Completed " +
-                      (completed ? "True" : "False"));
+  markRewardDue(engine(), completed, advertiser);
+}
+
+void searchInapp::markRewardDue(Engine& engine, bool completed, const std::string& advertiser) {
+  engine.log().info("Closed rewarded from: " + advertiser + " -> Completed " +
+                    (completed ? "True" : "False"));
   if (!completed) return;
-  if (SettingsStore* store = engine().services().store) {
+  if (SettingsStore* store = engine.services().store) {
     store->setString(keys::GetReward, "true");
     store->save();
   }

@@ -32,6 +32,8 @@ public:
   // The button named `buttonName` was pressed.
   void mediationVideoFtn(const std::string& buttonName);
   void CompleteMethod(bool completed, const std::string& advertiser);
+  // What CompleteMethod does, for a video that closes after its button's scene has gone.
+  static void markRewardDue(Engine& engine, bool completed, const std::string& advertiser);
   void purchaseWithCoins(const std::string& buttonName, int info);
 
 protected:

@@ -1,4 +1,5 @@
 #include "game/scenes/MainMenuScene.h"
+#include "game/ads/StoreLink.h"
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/SoundEmitter.h"
@@ -176,7 +177,7 @@ void buildSettings(MenuUi& ui) {
   button(w, "helpBtn", UiPlacement::at(anchor::kTopCentre, {-98, 275}, {184, 62}), "HELP", look::kBlue, 30)
       .whenClicked([s] { s->helpFtn(); });
   button(w, "rateBtn", UiPlacement::at(anchor::kTopCentre, {98, 275}, {184, 62}), "RATE US", look::kBlue, 30)
-      .whenClicked([s] { s->OpenLinkFunc("market://details?id=com.dustriders.game"); });
+      .whenClicked([s] { s->OpenLinkFunc(StoreLink::pageFor(StoreLink::kGamePackage)); });
   // The desktop's own settings (display, volumes, controls) over everything in the menu.
   SettingsPanel* desktop = &addSettingsPanel(*ui.root);
   button(w, "gameSettingsBtn", UiPlacement::at(anchor::kTopCentre, {0, 360}, {380, 62}), "GAME SETTINGS",

@@ -2,8 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/UiFocusScope.h"
+#include "game/ads/AdOverlay.h"
 #include "game/ads/AdShowInterstitial.h"
-#include "game/ads/SideBannerAds.h"
+#include "game/ads/AdsStartup.h"
 
 namespace dr::game::look {
 
@@ -55,7 +56,8 @@ SceneObject& windowOf(SceneObject& popup) { return *popup.child("frame"); }
 void adPlacements(Engine& engine) {
   SceneObject& o = engine.createObject("AdsManager");
   AdShowInterstitial& ads = o.add<AdShowInterstitial>();
-  o.add<SideBannerAds>();
+  o.add<AdsStartup>();
+  AdOverlay::build(engine);
   Canvas& notices = UiFactory::canvas(engine, "adsUI", 10);
   for (const char* name : {"adShowPanel", "adShowPanelopen"}) {
     UiPanel& p = UiFactory::panel(notices.object(), name, UiPlacement::stretch());

@@ -5,6 +5,8 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiPalette.h"
+#include "game/ads/AdOverlay.h"
+#include "game/ads/AdsStartup.h"
 #include "game/content/Visuals.h"
 #include "game/core/splash.h"
 
@@ -24,6 +26,8 @@ void buildSplashScene(Engine& engine) {
   camera.transform().setPosition({0.5f, 1.6f, -885.5f});
   camera.transform().lookAt({3.0f, 0.7f, -880.0f});
 
+  engine.createObject("AdsManager").add<AdsStartup>();
+  AdOverlay::build(engine);
   Canvas& canvas = UiFactory::canvas(engine, "splashUI");
   SceneObject& root = canvas.object();
   UiFactory::text(root, "titleTxt", UiPlacement::at(anchor::kTopCentre, {0, 70}, {900, 140}), "DUST RIDERS",

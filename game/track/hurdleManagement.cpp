@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/AdService.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/ads/AdMediation.h"
 #include "game/ads/SideBannerAds.h"
 #include "game/content/LevelTable.h"
 #include "game/core/ProfileKeys.h"
@@ -159,7 +160,7 @@ void hurdleManagement::clearRunOut() {
 }
 
 void hurdleManagement::showBanner() {
-  if (AdService* ads = engine().services().ads) ads->showBanner(BannerPosition::TopRight, "Banner");
+  AdMediation::showBanner(engine(), BannerPosition::TopRight, "Banner");
   SideBannerAds::hideMediumRectangle(engine());
 }
 

@@ -4,6 +4,7 @@
 # rebound in the settings panel steers the bike; the menus are driven by the keyboard alone, then
 # by a gamepad alone (a scripted SDL game controller), each from the main menu through the garage
 # to the level map, back, and out through the exit's confirmation, with the focus ring showing.
+# The house ads are off in every windowed run: an ad over the menu would take the keys.
 # Usage: window_test.sh DUSTRIDERS CLOSE_WINDOW PROFILE_MATCHES_DUMP
 set -euo pipefail
 game="$1" close_window="$2" profile_matches_dump="$3"
@@ -35,7 +36,7 @@ field() { grep -o "\"$2\": [^,}]*" "$1" | head -n 1 | sed 's/^[^:]*: //; s/"//g'
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   set -euo pipefail
   game="$0" work="$1" close_window="$2"
-  "$game" --scene showcase --frames 420 --profile :memory: --dump "$work/state.json" &
+  "$game" --ads off --scene showcase --frames 420 --profile :memory: --dump "$work/state.json" &
   pid=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
   sleep 1
@@ -52,7 +53,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
 
   # A race on a real profile, left by the close button of the window once level 1'"'"'s intro
   # (about 3.3 s) has landed and the race has started.
-  "$game" --autopilot --profile "$work/profile.db" --dump "$work/closed.json" &
+  "$game" --ads off --autopilot --profile "$work/profile.db" --dump "$work/closed.json" &
   pid=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
   sleep 6
@@ -62,7 +63,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   echo "$status" > "$work/close-status"
 
   # The race: K, held from the start, steers the bike right once the start camera is done.
-  "$game" --level 1 --frames 480 --profile :memory: --dump "$work/race.json" &
+  "$game" --ads off --level 1 --frames 480 --profile :memory: --dump "$work/race.json" &
   pid=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
   sleep 1
@@ -90,7 +91,7 @@ echo "window close saved the profile"
 # --- The keyboard alone: Play, RACE to the map, a level, back twice, exit and yes. ---
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   set -euo pipefail
-  "$0" --scene mainMenu3 --frames 3600 --profile "$1/keys.db" --dump "$1/keys.json" &
+  "$0" --ads off --scene mainMenu3 --frames 3600 --profile "$1/keys.db" --dump "$1/keys.json" &
   game=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
   sleep 2
@@ -128,7 +129,7 @@ cat > "$work/pad.txt" <<'PAD'
 600 a       # YES
 PAD
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
-  DUSTRIDERS_PAD_SCRIPT="$1/pad.txt" "$0" --scene mainMenu3 --frames 1200 --profile "$1/pad.db" --dump "$1/pad.json"
+  DUSTRIDERS_PAD_SCRIPT="$1/pad.txt" "$0" --ads off --scene mainMenu3 --frames 1200 --profile "$1/pad.db" --dump "$1/pad.json"
 ' "$game" "$work"
 echo "gamepad: scene=$(field "$work/pad.json" scene) quit=$(field "$work/pad.json" quitRequested) levels=$(field "$work/pad.json" levels)"
 [ "$(field "$work/pad.json" quitRequested)" = true ] || { echo "expected the gamepad to reach the exit's YES"; exit 1; }

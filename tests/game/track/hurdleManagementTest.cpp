@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/ads/SideBannerAds.h"
 #include "game/content/LevelTable.h"
 #include "game/core/ProfileKeys.h"
 #include "game/track/SlotShuffle.h"
@@ -230,7 +231,10 @@ TEST(hurdleManagement, AmmunitionLevelsAddFifteenWithoutASaveTheOthersHideTheAmm
 
 TEST(hurdleManagement, SwitchesOnTheCoinsAndTheSetAndAsksForTheBanner) {
   Layout race(12);
+  SideBannerAds::showMediumRectangle(race.engine);
+  ASSERT_TRUE(race.ads.isMediumRectangleShown());
   race.run();
+  EXPECT_FALSE(race.ads.isMediumRectangleShown());
   EXPECT_TRUE(race.manager->coins1->activeSelf());
   EXPECT_TRUE(race.manager->coins2->activeSelf());
   for (int i = 0; i < 12; ++i)
