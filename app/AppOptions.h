@@ -19,6 +19,9 @@ struct AppOptions {
   std::string settings;      // settings file, ":memory:", or "" for the default location
   std::string screenshot;    // --screenshot FILE: render offscreen and write the last frame
   std::string dump;          // --dump FILE: the game's state as JSON when it ends
+  std::string frameStats;    // --frame-stats FILE: per-frame times as CSV (with a window)
+  std::string writeIcon;     // --write-icon FILE: the game's icon as a PNG, then exit
+  int iconSize = 256;        // --icon-size N: its size in pixels
   std::string scene;         // --scene NAME: start in that scene
   int level = 0;             // --level N: race on that level (0: the stored one)
   int bike = 1;              // --bike 1|2: heavy bike or Harley

@@ -1,6 +1,7 @@
 #include "app/Autopilot.h"
 
 #include "app/GameSession.h"
+#include "app/ProjectileDodge.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/core/GameActions.h"
@@ -26,18 +27,10 @@ struct Threat {
 };
 constexpr float kWobble = 0.3f;
 constexpr Threat kThreats[] = {
-    {"car", 0.9f, 2.1f},
-    {"chowkCar", 0.9f, 2.1f},
-    {"jeep", 1.2f, 2.5f},
-    {"hurdle", 0.7f, 0.4f},
-    {"hurdles", 0.7f, 0.4f},
-    {"newLevelHurdle", 0.7f, 0.4f},
-    {"barrel", 0.3f, 0.3f, kWobble},
-    {"Mine", 0.4f, 0.4f},
-    {"smallMine", 0.3f, 0.3f, kWobble},
-    {"rocket", 0.4f, 0.4f},
-    {"Gangster", 0.4f, 0.4f},
-    {"gangsterAttack", 0.4f, 0.4f},
+    {"car", 0.9f, 2.1f},      {"chowkCar", 0.9f, 2.1f},           {"hurdle", 0.7f, 0.4f},
+    {"hurdles", 0.7f, 0.4f},  {"newLevelHurdle", 0.7f, 0.4f},     {"barrel", 0.3f, 0.3f, kWobble},
+    {"Mine", 0.4f, 0.4f},     {"smallMine", 0.3f, 0.3f, kWobble}, {"rocket", 0.4f, 0.4f},
+    {"Gangster", 0.4f, 0.4f}, {"gangsterAttack", 0.4f, 0.4f},
 };
 constexpr float kBikeHalfWidth = 0.15f;
 constexpr float kMargin = 0.25f;
@@ -118,6 +111,7 @@ void Autopilot::beforeFrame() {
   if (sceneLoad_ != engine.sceneLoadCount() || !bike_) {
     sceneLoad_ = engine.sceneLoadCount();
     bike_ = engine.findWithTag("Player");
+    weapons_.reset();
     rivalRiders_.clear();
     for (std::string_view name : kRivalNames)
       if (SceneObject* rider = engine.findIncludingInactive(name)) rivalRiders_.push_back(rider);
@@ -125,8 +119,9 @@ void Autopilot::beforeFrame() {
   SceneObject* bike = bike_;
   if (!bike || !bike->activeInHierarchy()) return;
   const Vec3 p = bike->transform().position();
-  // A rider glances ahead ten times a second, not every frame, and keeps to the plan in between.
-  if (lookCountdown_-- <= 0) {
+  // A rider glances ahead ten times a second, not every frame, and keeps to the plan in between;
+  // with a rocket or missile in the air every frame counts.
+  if (lookCountdown_-- <= 0 || projectilesInFlight_ > 0) {
     look(p.z);
     plan(p.x);
     lookCountdown_ = kLookFrames;
@@ -134,6 +129,7 @@ void Autopilot::beforeFrame() {
   hold("rightBtn", targetX_ > p.x + kDeadBand);
   hold("leftBtn", targetX_ < p.x - kDeadBand);
   attack(p.x, p.z);
+  weapons_.act(*bike, rivals_, threats_.empty());
 }
 
 void Autopilot::look(float bikeZ) {
@@ -151,6 +147,7 @@ void Autopilot::look(float bikeZ) {
       threats_.push_back({q.x, ahead + 0.3f + 0.5f * kRampRun, 0.0f, 0.5f * kRampRun, true});
       continue;
     }
+    if (isFlyingProjectile(*o)) continue; // seen where it will cross, below
     for (const Threat& t : kThreats) {
       if (tag != t.tag) continue;
       float halfWidth = t.halfWidth, halfLength = t.halfLength;
@@ -165,6 +162,7 @@ void Autopilot::look(float bikeZ) {
   }
   for (const SceneObject* rival : rivalRiders_)
     if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
+  if (bike_) projectilesInFlight_ = addProjectileThreats(session_.engine(), *bike_, threats_);
 }
 
 void Autopilot::plan(float bikeX) {
@@ -173,6 +171,7 @@ void Autopilot::plan(float bikeX) {
   // unit forward is 60 t, whatever the speed.
   const float reach = 60.0f * (tilt > 0.0f ? tilt : 0.0055f) * kSteerShare;
   targetX_ = LanePlanner(reach).plan(bikeX, threats_);
+  if (bike_) targetX_ = weapons_.steer(targetX_, bikeX, bike_->transform().position().z, threats_);
 }
 
 void Autopilot::attack(float bikeX, float bikeZ) {

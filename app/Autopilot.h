@@ -7,6 +7,7 @@
 // tags, collider sizes, the HUD, the steering sensitivity) but never sets game fields.
 
 #include "app/LanePlanner.h"
+#include "app/WeaponPilot.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class GameSession;
 
 class Autopilot {
 public:
-  explicit Autopilot(GameSession& session) : session_(session) {}
+  explicit Autopilot(GameSession& session) : session_(session), weapons_(session) {}
 
   bool enabled = false;
   enum class AtTheEnd { Stop, Next, Restart } atTheEnd = AtTheEnd::Stop;
@@ -33,6 +34,8 @@ public:
 
   // The lateral position it is steering for (units), for tests and the progress line.
   float targetX() const { return targetX_; }
+  // Its weapon hand, and what that did this race.
+  const WeaponPilot& weapons() const { return weapons_; }
 
 private:
   void look(float bikeZ);
@@ -43,6 +46,7 @@ private:
   void closeAds();
 
   GameSession& session_;
+  WeaponPilot weapons_;
   SceneObject* bike_ = nullptr;           // the player's bike in the scene of load number sceneLoad_
   std::vector<SceneObject*> rivalRiders_; // the rival riders of that scene, on the road or not
   std::uint64_t sceneLoad_ = 0;
@@ -51,9 +55,10 @@ private:
   float targetX_ = 2.8f;
   bool leftHeld_ = false;
   bool rightHeld_ = false;
-  int attackCooldown_ = 0; // frames
-  int lookCountdown_ = 0;  // frames until the next look ahead
-  int endWait_ = 0;        // frames spent on an end panel
+  int attackCooldown_ = 0;      // frames
+  int lookCountdown_ = 0;       // frames until the next look ahead
+  int projectilesInFlight_ = 0; // rockets and missiles in the air at the last look
+  int endWait_ = 0;             // frames spent on an end panel
 };
 
 } // namespace dr::app

@@ -42,6 +42,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
   cli.add_option("--scene", options.scene, "start in this scene");
   cli.add_option("--dump", options.dump, "write the game's state as JSON to FILE when it ends")
       ->check(folderExists());
+  cli.add_option("--frame-stats", options.frameStats,
+                 "write each frame's time as CSV to FILE (with a window)");
+  cli.add_option("--write-icon", options.writeIcon, "write the game's icon as a PNG to FILE and exit");
+  cli.add_option("--icon-size", options.iconSize, "the icon's size in pixels (16..1024, default 256)")
+      ->check(CLI::Range(16, 1024));
   cli.add_option("--level", options.level, "start the race on level N (1..30)")->check(CLI::Range(1, 30));
   cli.add_option("--bike", options.bike, "1 heavy bike, 2 Harley")->check(CLI::Range(1, 2));
   cli.add_flag("--autopilot", options.autopilot, "let the computer ride");

@@ -15,6 +15,7 @@
 #include "engine/platform/LocalAdService.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -76,6 +77,9 @@ public:
   // that its meshes are made. Headless sessions never call it and build no visuals.
   void attachRenderer(Renderer& renderer);
   RenderSystem* renderSystem() { return renderSystem_.get(); }
+  // The window's frame times (not owned), for the state dump; headless sessions have none.
+  void attachFrameStats(const FrameStats& stats) { frameStats_ = &stats; }
+  const FrameStats* frameStats() const { return frameStats_; }
 
   // The computer player; off until enabled. It drives through the same queued input.
   Autopilot& autopilot() { return *autopilot_; }
@@ -129,6 +133,7 @@ private:
   std::unique_ptr<PhysicsWorld> physics_;
   RenderAssets assets_;
   std::unique_ptr<RenderSystem> renderSystem_;
+  const FrameStats* frameStats_ = nullptr;
   std::unique_ptr<Autopilot> autopilot_;
   std::unique_ptr<SettingsKeeper> settings_;
 };

@@ -1,10 +1,12 @@
 #include "app/HeadlessRace.h"
 
+#include "app/AttackerReport.h"
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/ProfileClaim.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/ExitSaver.h"
+#include "game/combat/weaponAI.h"
 #include "game/content/LevelTable.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
@@ -78,8 +80,11 @@ std::string goalState(int level) {
     return " (target cars left: " + std::to_string(game::shared::weaponAI::noOfCarsHit) + ")";
   if (goal == Goal::DestroyJeep) {
     const game::desertTrack* track = game::desertTrack::instance;
-    const bool jeep = track && track->jeep && track->jeep->activeInHierarchy();
-    return jeep ? " (the jeep is still on the road)" : " (no jeep on the road)";
+    const auto* jeep = track && track->jeep ? track->jeep->get<game::JeepTarget>() : nullptr;
+    if (!jeep) return " (no jeep in the race)";
+    return jeep->jeepHealth() > 0
+               ? " (the jeep is still on the road, health " + std::to_string(jeep->jeepHealth()) + ")"
+               : " (the jeep is destroyed)";
   }
   return "";
 }
@@ -144,6 +149,21 @@ int runHeadlessRace(const AppOptions& options) {
               store.getInt(game::keys::cash));
   std::printf("rivals down   %d\n", game::shared::endlessmodeGraphics::crashedOpponent);
   std::printf("coins         %d\n", game::shared::heavyBikeTurns::coins);
+  if (const SceneObject* bike = session.engine().findWithTag("Player"))
+    if (const auto* w = bike->get<game::weaponAI>())
+      std::printf(
+          "weapons       %d shots fired, %d hits, %d missiles, %d melee hits, %d target cars destroyed\n",
+          w->shotsFired, w->shotHits, w->missilesFired, w->meleeHits, w->carsDestroyed);
+  if (options.autopilot) {
+    const WeaponPilot& pilot = session.autopilot().weapons();
+    std::printf("autopilot     %d swings, %d shots, %d boosts, %d supply panels closed\n", pilot.swings,
+                pilot.shots, pilot.boosts, pilot.panelsClosed);
+  }
+  std::printf("stocks        ammos %d, missiles %d, boosts %d, shields %d\n", store.getInt(game::keys::ammos),
+              store.getInt(game::keys::missile), store.getInt(game::keys::boosts),
+              store.getInt(game::keys::shields));
+  for (const std::string& line : attackerReport(session.engine()))
+    std::printf("attackers     %s\n", line.c_str());
 
   const int exitCode = session.leave(exitSaver, options.dump);
   const std::string where = store.path() == ":memory:"                           ? "in memory, not kept"

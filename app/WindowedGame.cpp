@@ -1,29 +1,18 @@
 #include "app/WindowedGame.h"
 
 #include "app/Autopilot.h"
+#include "app/FrameStatsFile.h"
 #include "app/GameSession.h"
+#include "app/GameWindow.h"
 #include "app/ProfileClaim.h"
 #include "app/ScreenshotPath.h"
 #include "app/VirtualPad.h"
-#include "app/WindowDisplay.h"
 #include "app/scenario/ScenarioRunner.h"
-#include "app/scenario/StateDump.h"
-#include "app/settings/SettingsKeeper.h"
-#include "engine/backends/GlRenderer.h"
-#include "engine/backends/GlWindow.h"
 #include "engine/backends/SdlAudioOutput.h"
-#include "engine/backends/SdlInputSource.h"
 #include "engine/backends/SdlUrlOpener.h"
-#include "engine/backends/UiDrawer.h"
-#include "engine/backends/UiFontLoader.h"
 #include "engine/platform/ExitSaver.h"
 #include "engine/render/PngWriter.h"
 #include "game/core/RaceState.h"
-
-#include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
-#include <imgui.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,134 +38,6 @@ bool writeScreenshot(Renderer& renderer, const std::string& path) {
   return true;
 }
 
-// A profile that is not being saved says so on screen for the whole run, not only in a terminal.
-void drawProfileNotice(const std::string& text) {
-  const ImVec2 screen = ImGui::GetIO().DisplaySize;
-  const float margin = 10.0f;
-  const ImVec2 size = ImGui::CalcTextSize(text.c_str(), nullptr, false, screen.x - 2 * margin);
-  ImDrawList* draw = ImGui::GetForegroundDrawList();
-  draw->AddRectFilled({0.0f, 0.0f}, {screen.x, size.y + 2 * margin}, IM_COL32(140, 20, 20, 230));
-  draw->AddText(nullptr, 0.0f, {margin, margin}, IM_COL32_WHITE, text.c_str(), nullptr,
-                screen.x - 2 * margin);
-}
-
-// Mouse and finger positions for the UI: window pixels with the origin at the bottom left.
-void feedUi(UiSystem& ui, const SDL_Event& e, int windowHeight) {
-  const auto at = [windowHeight](int x, int y) { return Vec2(float(x), float(windowHeight - y)); };
-  switch (e.type) {
-  case SDL_MOUSEBUTTONDOWN:
-    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-      ui.pointerDown(0, at(e.button.x, e.button.y));
-    break;
-  case SDL_MOUSEBUTTONUP:
-    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-      ui.pointerUp(0, at(e.button.x, e.button.y));
-    break;
-  case SDL_MOUSEMOTION:
-    if (e.motion.which != SDL_TOUCH_MOUSEID) ui.pointerMove(0, at(e.motion.x, e.motion.y));
-    break;
-  case SDL_WINDOWEVENT:
-    if (e.window.event == SDL_WINDOWEVENT_LEAVE) ui.pointerLeave();
-    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ui.pointerCancel(0);
-    break;
-  default:
-    break;
-  }
-}
-
-// The window around one session: the GL renderer, the UI drawn with ImGui, the display settings.
-class GameWindow {
-public:
-  static std::unique_ptr<GameWindow> open(bool hidden, std::string& error) {
-    std::unique_ptr<GameWindow> w(new GameWindow());
-    GlWindow::Settings settings;
-    settings.hidden = hidden;
-    w->window_ = GlWindow::create(settings, error);
-    if (!w->window_) {
-      error = "cannot open a window: " + error;
-      return nullptr;
-    }
-    w->renderer_ = GlRenderer::create(error);
-    if (!w->renderer_) {
-      error = "cannot start OpenGL 3.3: " + error;
-      return nullptr;
-    }
-    w->display_ = std::make_unique<WindowDisplay>(w->window_->window(), *w->renderer_, w->pacer_);
-    return w;
-  }
-
-  // Goes after the session it drew (whose settings point at the display here).
-  ~GameWindow() {
-    if (!drawer_) return;
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
-  }
-
-  // Call before the session builds its first scene.
-  void attach(GameSession& session) {
-    session_ = &session;
-    session.attachRenderer(*renderer_);
-    session.settings().attachDisplay(display_.get());
-    IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;
-    ImGui_ImplSDL2_InitForOpenGL(window_->window(), window_->context());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
-    drawer_ = std::make_unique<UiDrawer>(session.ui());
-    drawer_->setFonts(UiFontLoader::addTo(*ImGui::GetIO().Fonts));
-    GlRenderer* gl = renderer_.get();
-    drawer_->setTextureResolver([gl](std::uint64_t handle) {
-      return reinterpret_cast<ImTextureID>(
-          static_cast<std::uintptr_t>(gl->nativeTexture(TextureId{static_cast<std::uint32_t>(handle)})));
-    });
-    syncSize();
-  }
-
-  // The session's UI, input and picture follow the window's size.
-  void syncSize() {
-    int w = 0, h = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window_->window(), &w, &h);
-    window_->drawableSize(dw, dh);
-    session_->ui().setWindowSize({float(w), float(h)});
-    session_->renderSystem()->setScreenSize(dw, dh);
-    width_ = w;
-    height_ = h;
-  }
-
-  // Draws the UI of the frame just run over its picture.
-  void drawUi() {
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
-    drawer_->drawToBackground();
-    if (!notice_.empty()) drawProfileNotice(notice_);
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-  }
-
-  // A line kept over the top of every frame ("" for none).
-  void setNotice(const std::string& text) { notice_ = text; }
-
-  GlWindow& window() { return *window_; }
-  GlRenderer& renderer() { return *renderer_; }
-  FramePacer& pacer() { return pacer_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
-private:
-  GameWindow() = default;
-
-  std::unique_ptr<GlWindow> window_;
-  std::unique_ptr<GlRenderer> renderer_;
-  FramePacer pacer_;
-  std::unique_ptr<WindowDisplay> display_;
-  std::unique_ptr<UiDrawer> drawer_;
-  GameSession* session_ = nullptr;
-  std::string notice_;
-  int width_ = 1280, height_ = 720;
-};
-
 } // namespace
 
 int runWindowed(const AppOptions& options) {
@@ -199,10 +60,20 @@ int runWindowed(const AppOptions& options) {
   }
 
   std::string error;
-  auto gameWindow = GameWindow::open(screenshotMode, error);
-  if (!gameWindow) {
+  GlWindow::Settings windowSettings;
+  windowSettings.hidden = screenshotMode;
+  auto window = GameWindow::open(windowSettings, error);
+  if (!window) {
     std::fprintf(stderr, "dustriders: %s\n", error.c_str());
     return 1;
+  }
+  FrameStatsFile frameFile;
+  if (!options.frameStats.empty()) {
+    if (!frameFile.open(options.frameStats, error)) {
+      std::fprintf(stderr, "dustriders: --frame-stats: %s\n", error.c_str());
+      return 2;
+    }
+    window->setFrameObserver([&frameFile](const FrameRecord& f) { frameFile.write(f); });
   }
 
   ExitSaver exitSaver;
@@ -217,30 +88,23 @@ int runWindowed(const AppOptions& options) {
   sessionOptions.seed = options.seed;
   sessionOptions.ads = options.ads;
   GameSession session(sessionOptions);
-  GameWindow& gw = *gameWindow;
-  gw.attach(session);
-
+  window->attach(session);
   if (!screenshotMode) {
     session.setUrlOpener(links);
     audio = std::make_unique<SdlAudioOutput>(&audioLog);
     session.setAudioOutput(*audio);
   }
-  SdlInputSource input(session.input(), gw.width(), gw.height());
-  // Gamepads come as SDL game controllers; a scripted one stands in for a real one in tests.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-    std::fprintf(stderr, "dustriders: no gamepads: %s\n", SDL_GetError());
-  std::unique_ptr<VirtualPad> pad;
+  // A scripted gamepad stands in for a real one in tests.
   if (const char* script = std::getenv("DUSTRIDERS_PAD_SCRIPT"); script && *script)
-    pad = VirtualPad::fromScript(script);
+    window->setVirtualPad(VirtualPad::fromScript(script));
 
   session.autopilot().enabled = options.autopilot;
   // The command line's level is for this run only: the profile keeps the player's own choice.
   if (options.level > 0) session.store().setIntForThisRun("levels", options.level);
   const SettingsStore& store = session.store();
-  const std::string profileNotice = store.path() != ":memory:" && !store.isPersistent()
-                                        ? "Progress is not being saved. " + store.openReport()
-                                        : std::string();
-  gw.setNotice(profileNotice);
+  window->setNotice(store.path() != ":memory:" && !store.isPersistent()
+                        ? "Progress is not being saved. " + store.openReport()
+                        : std::string());
   game::shared::bikeSelection::bikeCount = options.bike;
   // The game opens on its splash, then the main menu; a race asked for (a level, the autopilot)
   // starts at once.
@@ -256,52 +120,19 @@ int runWindowed(const AppOptions& options) {
     return 2;
   }
 
-  const int frameLimit = options.frames >= 0 ? options.frames : (screenshotMode ? 60 : -1);
-  bool running = true, paused = false, wantShot = false;
-  SettingsKeeper& settings = session.settings();
+  // --frames counts game steps (60 a second), however many pictures the frame cap shows.
+  const std::int64_t frameLimit = options.frames >= 0 ? options.frames : (screenshotMode ? 60 : -1);
   int exitCode = 0;
-  for (int frame = 0; running && (frameLimit < 0 || frame < frameLimit); ++frame) {
-    gw.syncSize();
-    session.beginInputFrame();
-    if (pad) pad->update(frame);
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      ImGui_ImplSDL2_ProcessEvent(&e);
-      input.handle(e);
-      feedUi(session.ui(), e, gw.height());
-      if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-        if (e.key.keysym.sym == SDLK_F11) {
-          UserSettings next = settings.settings();
-          next.fullscreen = !next.fullscreen;
-          settings.change(next);
-        }
-        if (e.key.keysym.sym == SDLK_F12) wantShot = true;
-      }
-      if (e.type == SDL_WINDOWEVENT) {
-        const auto ev = e.window.event;
-        const bool away = ev == SDL_WINDOWEVENT_FOCUS_LOST || ev == SDL_WINDOWEVENT_MINIMIZED;
-        const bool back = ev == SDL_WINDOWEVENT_FOCUS_GAINED || ev == SDL_WINDOWEVENT_RESTORED;
-        if (away && !paused) session.engine().sendAppPause(paused = true);
-        if (back && paused) session.engine().sendAppPause(paused = false);
-        if (ev == SDL_WINDOWEVENT_RESIZED) settings.rememberWindowSize(e.window.data1, e.window.data2);
-      }
-    }
-    if (exitSaver.exitRequested() || session.engine().quitRequested()) running = false;
-    gw.syncSize();
-    input.setWindowSize(gw.width(), gw.height());
-
-    session.runLiveFrame();
-    const bool last = frameLimit >= 0 && frame + 1 == frameLimit;
-    if (gw.pacer().shows(frame) || last || wantShot) {
-      gw.drawUi();
-      if (wantShot) writeScreenshot(gw.renderer(), screenshotPath());
-      if (screenshotMode && last && !writeScreenshot(gw.renderer(), options.screenshot)) exitCode = 1;
-      wantShot = false;
-      gw.window().present();
-    }
-    if (!screenshotMode) gw.pacer().pace(frame);
+  while (frameLimit < 0 || window->stepsRun() < frameLimit) {
+    if (exitSaver.exitRequested() || !window->runFrame(frameLimit)) break;
+    const bool last = frameLimit >= 0 && window->stepsRun() == frameLimit;
+    if (window->takeScreenshotRequest()) writeScreenshot(window->renderer(), screenshotPath());
+    if (screenshotMode && last && !writeScreenshot(window->renderer(), options.screenshot)) exitCode = 1;
+    window->present();
   }
+  window->setFrameObserver(nullptr);
+  if (frameFile.isOpen() && !frameFile.close())
+    std::fprintf(stderr, "dustriders: --frame-stats: the file could not be written in full\n");
   const int leftWith = session.leave(exitSaver, options.dump);
   return leftWith != 0 ? leftWith : exitCode;
 }
@@ -310,12 +141,14 @@ ScenarioResult runRenderedScript(const std::string& scriptText, const std::strin
                                  const std::string& dumpPath) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   std::string error;
-  auto gameWindow = GameWindow::open(true, error);
+  GlWindow::Settings windowSettings;
+  windowSettings.hidden = true;
+  auto gameWindow = GameWindow::open(windowSettings, error);
   if (!gameWindow) return {1, "dustriders: " + error};
   ScenarioHooks hooks;
   hooks.sessionMade = [&gameWindow](GameSession& session) {
     gameWindow->attach(session);
-    session.setFrameHook([&gameWindow] { gameWindow->syncSize(); });
+    session.setFrameHook([&gameWindow] { gameWindow->sizeViews(); });
   };
   hooks.screenshot = [&gameWindow](const std::string& path, std::string& why) {
     gameWindow->drawUi();

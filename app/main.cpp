@@ -3,6 +3,8 @@
 #include "app/HeadlessRace.h"
 #include "app/WindowedGame.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "engine/render/PngWriter.h"
+#include "game/content/GameIcon.h"
 
 #include <cerrno>
 #include <cstring>
@@ -46,6 +48,12 @@ int runScript(const std::string& file, bool render, const std::string& dumpPath)
 int main(int argc, char** argv) {
   dr::app::AppOptions options;
   if (auto exitCode = dr::app::parseCommandLine(argc, argv, options)) return *exitCode;
+  if (!options.writeIcon.empty()) {
+    std::string error;
+    if (dr::PngWriter::write(options.writeIcon, dr::game::paintGameIcon(options.iconSize), error)) return 0;
+    std::cerr << "dustriders: " << error << "\n";
+    return 1;
+  }
   if (!options.script.empty()) return runScript(options.script, options.renderScript, options.dump);
   if (options.headless)
     return options.scene.empty() ? dr::app::runHeadlessRace(options) : dr::app::runGame(options);

@@ -1,5 +1,6 @@
 #include "app/scenario/StateDump.h"
 
+#include "app/AttackerReport.h"
 #include "app/scenario/AdState.h"
 #include "app/scenario/StatePaths.h"
 #include "app/settings/AppliedSettings.h"
@@ -117,6 +118,8 @@ nlohmann::json dumpState(GameSession& session) {
                       {"bikerCostume", s.bikerCostume}});
   }
   if (!rivals.empty()) j["rivals"] = rivals;
+  // The helicopter, the jeep, the gangsters and what is in flight, one entry each.
+  if (nlohmann::json attackers = attackerDump(engine); !attackers.empty()) j["attackers"] = attackers;
 
   nlohmann::json& ui = j["ui"] = nlohmann::json::array();
   for (const UiLayoutEntry& e : session.ui().layout().entries()) {
@@ -160,6 +163,18 @@ nlohmann::json dumpState(GameSession& session) {
   nlohmann::json& log = j["log"] = nlohmann::json::array();
   for (const LogLine& line : engine.log().lastLines(50))
     log.push_back({{"level", logLevelName(line.level)}, {"text", line.text}});
+
+  // Wall-clock figures exist only with a window, so headless dumps stay repeatable.
+  if (const FrameStats* frames = session.frameStats()) {
+    const FrameStatsSummary f = frames->summary();
+    j["frameStats"] = {{"frames", f.frames},
+                       {"p50Ms", f.p50Ms},
+                       {"p99Ms", f.p99Ms},
+                       {"fps", f.fps},
+                       {"drawCalls", f.drawCalls},
+                       {"triangles", f.triangles},
+                       {"renderScale", f.renderScale}};
+  }
   return j;
 }
 

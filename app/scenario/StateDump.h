@@ -3,8 +3,9 @@
 // the profile, every class-level field, every active object (with its velocity when it has a rigid
 // body) and its components' fields, the rivals on the road ("rivals": member, position, speed,
 // motor torque, lateral target, follow and crash flags, damage and looks; absent when none races),
-// the UI on screen with texts and fills, the sound and ad
-// request logs, and the last log lines. Two runs of the same script and seed give identical dumps.
+// the UI on screen with texts and fills, the sound and ad request logs, the last log lines, and,
+// with a window, its frame statistics ("frameStats": p50Ms, p99Ms, fps, drawCalls, triangles,
+// renderScale). Two headless runs of the same script and seed give identical dumps.
 
 #include "app/GameSession.h"
 

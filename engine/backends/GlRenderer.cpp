@@ -1,6 +1,7 @@
 #include "engine/backends/GlRenderer.h"
 
 #include "engine/backends/GlShaderSources.h"
+#include "engine/render/MotionVectorMaterialFactory.h"
 
 #include <malloc.h>
 
@@ -52,7 +53,8 @@ bool GlRenderer::init(std::string& error) {
   }
   if (!meshProgram_.build(gl_, glsl::kMeshVertex, glsl::kMeshFragment, error) ||
       !skyProgram_.build(gl_, glsl::kSkyVertex, glsl::kSkyFragment, error) ||
-      !tintProgram_.build(gl_, glsl::kFullScreenVertex, glsl::kTintFragment, error)) {
+      !tintProgram_.build(gl_, glsl::kFullScreenVertex, glsl::kTintFragment, error) ||
+      !velocityProgram_.build(gl_, glsl::kVelocityVertex, glsl::kVelocityFragment, error)) {
     return false;
   }
   auto at = [&](const char* name) { return meshProgram_.location(gl_, name); };
@@ -65,6 +67,9 @@ bool GlRenderer::init(std::string& error) {
   skySun_ = skyProgram_.location(gl_, "uSunTowards");
   skySunColour_ = skyProgram_.location(gl_, "uSunColour");
   tintColour_ = tintProgram_.location(gl_, "uTint");
+  auto velocity = [&](const char* name) { return velocityProgram_.location(gl_, name); };
+  vu_ = {velocity("uMoving"), velocity("uViewProj"), velocity("uProjection"), velocity("uMv"),
+         velocity("uMvPrev"), velocity("uMvpPrev"),  velocity("uRange")};
 
   gl_.GenVertexArrays(1, &emptyVao_);
   buildSkyGrid();
@@ -115,6 +120,7 @@ GlRenderer::~GlRenderer() {
   meshProgram_.destroy(gl_);
   skyProgram_.destroy(gl_);
   tintProgram_.destroy(gl_);
+  velocityProgram_.destroy(gl_);
   gl_.DeleteVertexArrays(1, &emptyVao_);
   gl_.DeleteVertexArrays(1, &skyVao_);
   gl_.DeleteBuffers(1, &skyBuffer_);
@@ -294,6 +300,8 @@ bool GlRenderer::preparePostEffect(PostEffectId id, const PostEffect& effect) {
   e->history = e->program.location(gl_, "uHistory");
   e->texel = e->program.location(gl_, "uTexel");
   e->params = e->program.location(gl_, "uParams");
+  for (const PostEffect::Input& in : effect.inputs())
+    e->inputs.push_back(e->program.location(gl_, in.sampler.c_str()));
   effects_[id.value] = std::move(e);
   return true;
 }
@@ -440,6 +448,10 @@ void GlRenderer::renderView(const CameraView& view, const PixelRect& screenRect,
   gl_.Viewport(rect.x, rect.y, rect.width, rect.height);
 
   uploadInstances(plan);
+  if (view.motionVectors) {
+    drawVelocities(plan);
+    return;
+  }
   const Vec3 sunTowards = -glm::normalize(
       glm::length(lighting.sunDirection) > 1e-6f ? lighting.sunDirection : Vec3(0.0f, -1.0f, 0.0f));
   const Vec3 sunColour = lighting.sunColour * std::max(lighting.sunIntensity, 0.0f);
@@ -516,6 +528,38 @@ void GlRenderer::drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting
   }
 }
 
+void GlRenderer::drawVelocities(const ViewPlan& plan) {
+  setBlend(kBlendOff);
+  setDepth(DepthMode::Write);
+  setCulling(false);
+  gl_.UseProgram(velocityProgram_.id());
+  gl_.UniformMatrix4fv(vu_.viewProj, 1, GL_FALSE, &plan.viewProjection[0][0]);
+  gl_.UniformMatrix4fv(vu_.projection, 1, GL_FALSE, &plan.projection[0][0]);
+  gl_.Uniform1f(vu_.range, MotionVectorMaterialFactory::kVelocityRange);
+  int lastMoving = -1;
+  for (const DrawBatch& b : plan.batches) {
+    if (b.pass != DrawPass::Opaque) continue;
+    auto mesh = meshes_.find(b.mesh.value);
+    if (mesh == meshes_.end()) continue;
+    const Material* m = resources().materials.find(b.material);
+    const int moving = m && m->shading == Shading::MotionVectors ? 1 : 0;
+    if (moving != lastMoving) gl_.Uniform1i(vu_.moving, lastMoving = moving);
+    if (moving) {
+      const MotionVectorMatrices& mv = m->motion;
+      gl_.UniformMatrix4fv(vu_.mv, 1, GL_FALSE, &mv.mv[0][0]);
+      gl_.UniformMatrix4fv(vu_.mvPrev, 1, GL_FALSE, &mv.mvPrev[0][0]);
+      gl_.UniformMatrix4fv(vu_.mvpPrev, 1, GL_FALSE, &mv.mvpPrev[0][0]);
+    }
+    gl_.BindVertexArray(mesh->second.vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    pointInstanceAttribs(gl_, static_cast<std::size_t>(b.firstInstance) * sizeof(InstanceData));
+    gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->second.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(b.instanceCount));
+  }
+  gl_.BindVertexArray(0);
+  gl_.Disable(GL_SCISSOR_TEST);
+}
+
 void GlRenderer::drawSky(const CameraView&, const ViewPlan& plan, const Lighting& lighting) {
   Mat4 rotationOnly = plan.view;
   rotationOnly[3] = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
@@ -578,6 +622,13 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
       gl_.Uniform2f(e.texel, 1.0f / static_cast<float>(dw), 1.0f / static_cast<float>(dh));
       gl_.Uniform1i(e.frame, 0);
       gl_.Uniform1i(e.history, 1);
+      const std::vector<PostEffect::Input> inputs = effects[i].effect->inputs();
+      for (std::size_t k = 0; k < inputs.size() && k < e.inputs.size(); ++k) {
+        auto t = textures_.find(inputs[k].texture.value);
+        gl_.ActiveTexture(GL_TEXTURE2 + static_cast<GLenum>(k));
+        gl_.BindTexture(GL_TEXTURE_2D, t == textures_.end() ? 0 : t->second);
+        gl_.Uniform1i(e.inputs[k], 2 + static_cast<GLint>(k));
+      }
       gl_.ActiveTexture(GL_TEXTURE1);
       gl_.BindTexture(GL_TEXTURE_2D, historyValid_ && history_.colour ? history_.colour : source);
       gl_.ActiveTexture(GL_TEXTURE0);

@@ -34,6 +34,8 @@ public:
 
   // The GL texture name behind a handle (0 if unknown), for a UI layer drawing it.
   unsigned nativeTexture(TextureId id) const;
+  // A 1x1 white texture sampled texel by texel, for a UI layer's plain shapes.
+  unsigned solidWhiteTexture() const { return whiteTexture_; }
   const GlFunctions& functions() const { return gl_; }
 
 protected:
@@ -66,6 +68,10 @@ private:
   struct EffectProgram {
     GlShaderProgram program;
     GLint frame = -1, history = -1, texel = -1, params = -1;
+    std::vector<GLint> inputs; // one per PostEffect::inputs(), in order
+  };
+  struct VelocityUniforms {
+    GLint moving, viewProj, projection, mv, mvPrev, mvpPrev, range;
   };
   struct MeshUniforms {
     GLint viewProj, texture, textured, lit, fogMode, sunTowards, sunColour, ambientSky, ambientGround,
@@ -83,11 +89,13 @@ private:
   void clearScreenOnce();
   void drawSky(const CameraView& view, const ViewPlan& plan, const Lighting& lighting);
   void drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting& lighting);
+  void drawVelocities(const ViewPlan& plan);
   void uploadInstances(const ViewPlan& plan);
 
   GlFunctions gl_;
-  GlShaderProgram meshProgram_, skyProgram_, tintProgram_;
+  GlShaderProgram meshProgram_, skyProgram_, tintProgram_, velocityProgram_;
   MeshUniforms mu_{};
+  VelocityUniforms vu_{};
   GLint skyInverse_ = -1, skyTop_ = -1, skyHorizon_ = -1, skySun_ = -1, skySunColour_ = -1, tintColour_ = -1;
   // Instance data goes round a few buffers, one per view, so filling the next view's
   // never waits for the rasteriser to finish with the last one's.

@@ -121,4 +121,52 @@ uniform vec2 uTexel;
 uniform vec4 uParams[4];
 )";
 
+// A moving object's trailing half is drawn where it was a frame ago, so its silhouette covers all
+// it swept through and the blur can smear it over that. Which half a vertex is in goes by its
+// place against the object's origin, not its normal: flat-shaded meshes split their vertices per
+// face, and stretching by normals would tear the faces apart instead of stretching them. Still
+// items only hide what is behind them.
+const char* const kVelocityVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 iModel;
+uniform int uMoving;
+uniform mat4 uViewProj;
+uniform mat4 uProjection;
+uniform mat4 uMv;
+uniform mat4 uMvPrev;
+uniform mat4 uMvpPrev;
+out vec4 vNow;
+out vec4 vPrev;
+void main() {
+  vec4 p = vec4(aPosition, 1.0);
+  if (uMoving == 0) {
+    gl_Position = uViewProj * iModel * p;
+    vNow = gl_Position;
+    vPrev = gl_Position;
+    return;
+  }
+  vec4 now = uMv * p;
+  vec3 motion = now.xyz - (uMvPrev * p).xyz;
+  vec3 fromOrigin = now.xyz - uMv[3].xyz;
+  vNow = uProjection * now;
+  vPrev = uMvpPrev * p;
+  gl_Position = dot(motion, fromOrigin) < 0.0 ? vPrev : vNow;
+}
+)";
+
+const char* const kVelocityFragment = R"(#version 330 core
+in vec4 vNow;
+in vec4 vPrev;
+out vec4 fragColour;
+uniform float uRange; // the largest speed stored, in screen widths and heights per frame
+vec2 pack(float v) {
+  float s = clamp(v / uRange * 127.5 + 127.5, 0.0, 255.99);
+  return vec2(floor(s) / 255.0, fract(s));
+}
+void main() {
+  vec2 v = (vNow.xy / vNow.w - vPrev.xy / vPrev.w) * 0.5; // in 0..1 of the view per frame
+  fragColour = vec4(pack(v.x), pack(v.y));
+}
+)";
+
 } // namespace dr::glsl

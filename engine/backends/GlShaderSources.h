@@ -10,5 +10,8 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kTintFragment;
 extern const char* const kPostEffectPrelude; // declarations every post effect sees
+// Screen velocities, packed two bytes per axis (see MotionVectorMaterialFactory).
+extern const char* const kVelocityVertex;
+extern const char* const kVelocityFragment;
 
 } // namespace dr::glsl

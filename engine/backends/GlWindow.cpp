@@ -37,7 +37,7 @@ std::unique_ptr<GlWindow> GlWindow::create(const Settings& s, std::string& error
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
-  if (!w->offscreen_) SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
+  w->setVsync(s.vsync);
   w->finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   return w;
 }
@@ -53,6 +53,16 @@ void GlWindow::drawableSize(int& width, int& height) const {
 }
 
 void GlWindow::makeCurrent() const { SDL_GL_MakeCurrent(window_, context_); }
+
+bool GlWindow::setVsync(bool on) {
+  if (offscreen_) {
+    vsync_ = on;
+    return true;
+  }
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0) return false;
+  vsync_ = on;
+  return true;
+}
 
 void GlWindow::present() {
   // Offscreen nothing is shown, and a swap would only copy the picture; reading pixels

@@ -34,6 +34,10 @@ public:
   // Size of the GL drawable in pixels (may differ from the window size on high-DPI screens).
   void drawableSize(int& width, int& height) const;
   void makeCurrent() const;
+  // Swaps wait for the display's refresh when on. False when the driver refuses (then swaps
+  // keep their old pacing); offscreen there is nothing to wait for and it is only remembered.
+  bool setVsync(bool on);
+  bool vsync() const { return vsync_; }
   // Shows the frame (swap); offscreen, where nothing is shown, it only finishes all GL
   // work so the frame is complete (and still readable with readPixels).
   void present();
@@ -45,6 +49,7 @@ private:
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool offscreen_ = false;
+  bool vsync_ = false;
   void (*finish_)() = nullptr;
 };
 

@@ -20,9 +20,47 @@ void ShapeDrawer::pushClip(const ScreenRect& r) { list_.PushClipRect(im(r.min())
 
 void ShapeDrawer::popClip() { list_.PopClipRect(); }
 
+namespace {
+
+// Draws with `id` (null: the current texture) for the guard's life.
+class TextureScope {
+public:
+  TextureScope(ImDrawList& list, ImTextureID id) : list_(list), pushed_(id != nullptr) {
+    if (pushed_) list_.PushTextureID(id);
+  }
+  ~TextureScope() {
+    if (pushed_) list_.PopTextureID();
+  }
+  TextureScope(const TextureScope&) = delete;
+  TextureScope& operator=(const TextureScope&) = delete;
+
+private:
+  ImDrawList& list_;
+  bool pushed_;
+};
+
+// Strokes with geometric anti-aliasing for the guard's life: ImGui's texture-based thick lines
+// take their edges from the font atlas, which another texture would replace.
+class GeometricLines {
+public:
+  explicit GeometricLines(ImDrawList& list) : list_(list), flags_(list.Flags) {
+    list_.Flags &= ~ImDrawListFlags_AntiAliasedLinesUseTex;
+  }
+  ~GeometricLines() { list_.Flags = flags_; }
+  GeometricLines(const GeometricLines&) = delete;
+  GeometricLines& operator=(const GeometricLines&) = delete;
+
+private:
+  ImDrawList& list_;
+  ImDrawListFlags flags_;
+};
+
+} // namespace
+
 void ShapeDrawer::box(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   rounding = std::min(rounding, std::min(r.width, r.height) * 0.5f);
+  const TextureScope texture(list_, solid_);
   list_.AddRectFilled(im(r.min()), im(r.max()), c, rounding, rounding > 0.0f ? corners : ImDrawFlags_None);
 }
 
@@ -33,6 +71,7 @@ void ShapeDrawer::frame(const ScreenRect& r, ImU32 c, float rounding, float thic
   const ScreenRect in{r.x + h, r.y + h, r.width - thickness, r.height - thickness};
   if (in.width <= 0.0f || in.height <= 0.0f) return;
   rounding = std::max(0.0f, std::min(rounding - h, std::min(in.width, in.height) * 0.5f));
+  // Outlines stay on the atlas: its thick lines have their own look, and they cover little.
   list_.AddRect(im(in.min()), im(in.max()), c, rounding, ImDrawFlags_RoundCornersAll, thickness);
 }
 
@@ -80,7 +119,7 @@ void ShapeDrawer::radialBox(const ScreenRect& r, float from, float sweep, ImU32 
   const int points = static_cast<int>(angles.size());
   const int triangles = points - 1;
   const ImVec2 white = list_._Data->TexUvWhitePixel;
-  if (tex.id) list_.PushTextureID(tex.id);
+  const TextureScope texture(list_, textureFor(tex));
   const int firstVertex = list_.VtxBuffer.Size;
   list_.PrimReserve(triangles * 3, points + 1);
   // After reserving: a reserve may start a new command with its own vertex offset.
@@ -92,10 +131,7 @@ void ShapeDrawer::radialBox(const ScreenRect& r, float from, float sweep, ImU32 
     list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
     list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
   }
-  if (tex.id) {
-    mapTexture(firstVertex, r, tex);
-    list_.PopTextureID();
-  }
+  if (tex.id) mapTexture(firstVertex, r, tex);
 }
 
 void ShapeDrawer::arc(Vec2 centre, float outer, float inner, float from, float sweep, ImU32 c,
@@ -110,25 +146,21 @@ void ShapeDrawer::arc(Vec2 centre, float outer, float inner, float from, float s
   const float thickness = outer - inner;
   const float middle = inner + thickness * 0.5f;
   const int segments = std::max(2, static_cast<int>(std::ceil(span / kTau * 96.0f)));
-  if (tex.id) list_.PushTextureID(tex.id);
+  const TextureScope texture(list_, textureFor(tex));
   const int firstVertex = list_.VtxBuffer.Size;
-  // Strokes with geometric anti-aliasing: ImGui's texture-based thick lines take their edges from the
-  // font atlas, which a mapped texture would overwrite, and they draw a pixel wider on each side.
-  const ImDrawListFlags flags = list_.Flags;
-  list_.Flags &= ~ImDrawListFlags_AntiAliasedLinesUseTex;
-  if (whole && inner <= 0.0f) {
-    list_.AddCircleFilled(im(centre), outer, c, 96);
-  } else if (whole) {
-    list_.AddCircle(im(centre), middle, c, 96, thickness);
-  } else {
-    list_.PathArcTo(im(centre), middle, lo, lo + span, segments);
-    list_.PathStroke(c, ImDrawFlags_None, thickness);
+  {
+    // Texture-based thick lines would also draw a pixel wider on each side.
+    const GeometricLines lines(list_);
+    if (whole && inner <= 0.0f) {
+      list_.AddCircleFilled(im(centre), outer, c, 96);
+    } else if (whole) {
+      list_.AddCircle(im(centre), middle, c, 96, thickness);
+    } else {
+      list_.PathArcTo(im(centre), middle, lo, lo + span, segments);
+      list_.PathStroke(c, ImDrawFlags_None, thickness);
+    }
   }
-  list_.Flags = flags;
-  if (tex.id) {
-    mapTexture(firstVertex, bounds, tex);
-    list_.PopTextureID();
-  }
+  if (tex.id) mapTexture(firstVertex, bounds, tex);
 }
 
 } // namespace dr

@@ -19,7 +19,10 @@ struct ShapeTexture {
 
 class ShapeDrawer {
 public:
-  explicit ShapeDrawer(ImDrawList& list) : list_(list) {}
+  // `solid`, when given, is a texture whose every texel is white, sampled texel by texel: plain
+  // shapes are drawn with it instead of the font atlas's white pixel, which a software
+  // rasteriser samples at a fraction of the cost (no filtering across a large atlas).
+  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr) : list_(list), solid_(solid) {}
 
   void box(const ScreenRect& r, ImU32 colour, float rounding = 0.0f,
            ImDrawFlags corners = ImDrawFlags_RoundCornersAll);
@@ -43,8 +46,11 @@ public:
 private:
   // Maps the vertices written since `firstVertex` onto the texture over `bounds`.
   void mapTexture(int firstVertex, const ScreenRect& bounds, const ShapeTexture& tex);
+  // The texture a shape is drawn with: its own, else the solid one, else the atlas (null).
+  ImTextureID textureFor(const ShapeTexture& tex) const { return tex.id ? tex.id : solid_; }
 
   ImDrawList& list_;
+  ImTextureID solid_ = nullptr;
 };
 
 } // namespace dr

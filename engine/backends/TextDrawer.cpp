@@ -94,8 +94,8 @@ void TextDrawer::draw(const ScreenRect& rect, std::string_view text, const TextS
     };
     if (style.outline && outline.w > 0.0f) {
       const float d = diagonal;
-      const float offsets[8][2] = {{-ow, 0}, {ow, 0}, {0, -ow}, {0, ow}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
-      for (const auto& o : offsets) put(o[0], o[1], edge);
+      const float offsets[8][2] = {{-d, -d}, {d, -d}, {-d, d}, {d, d}, {-ow, 0}, {ow, 0}, {0, -ow}, {0, ow}};
+      for (int k = 0; k < (lightOutline_ ? 4 : 8); ++k) put(offsets[k][0], offsets[k][1], edge);
     }
     put(0.0f, 0.0f, fill);
   }

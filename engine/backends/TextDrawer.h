@@ -1,7 +1,7 @@
 #pragma once
 // Text on an ImGui draw list: broken into lines, each line aligned on its own inside the rectangle,
-// an outline drawn as eight offset copies below the fill, and a heavier stroke faked by a doubled
-// draw when no bold face is loaded. Positions are snapped to whole pixels to keep glyphs crisp.
+// an outline drawn as eight (or four diagonal) offset copies below the fill, and a heavier stroke faked by a
+// doubled draw when no bold face is loaded. Positions are snapped to whole pixels to keep glyphs crisp.
 
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextStyle.h"
@@ -23,8 +23,10 @@ public:
     float width = 0.0f;
   };
 
-  // `fonts` may be null or empty: the draw list's current font is used.
-  TextDrawer(ImDrawList& list, const UiFontSet* fonts) : list_(list), fonts_(fonts) {}
+  // `fonts` may be null or empty: the draw list's current font is used. `lightOutline`: the
+  // outline from four diagonal copies instead of eight (half the blended pixels, a squarer pen).
+  TextDrawer(ImDrawList& list, const UiFontSet* fonts, bool lightOutline = false)
+      : list_(list), fonts_(fonts), lightOutline_(lightOutline) {}
 
   // Draws with every length of the style (size, outline width) multiplied by `scale`.
   void draw(const ScreenRect& rect, std::string_view text, const TextStyle& style, float scale = 1.0f);
@@ -37,6 +39,7 @@ private:
 
   ImDrawList& list_;
   const UiFontSet* fonts_;
+  bool lightOutline_;
 };
 
 } // namespace dr

@@ -73,12 +73,12 @@ void UiDrawer::drawToBackground() { draw(*ImGui::GetBackgroundDrawList()); }
 void UiDrawer::draw(ImDrawList& list) {
   const UiLayout& layout = ui_.layout();
   for (const UiLayoutEntry& e : layout.entries()) drawEntry(list, layout, e);
-  ShapeDrawer shapes(list);
+  ShapeDrawer shapes(list, solid_);
   for (const GuiCommand& c : ui_.painter().commands()) drawCommand(list, shapes, c);
 }
 
 void UiDrawer::drawEntry(ImDrawList& list, const UiLayout& layout, const UiLayoutEntry& e) {
-  ShapeDrawer shapes(list);
+  ShapeDrawer shapes(list, solid_);
   Vec4 tint{1.0f};
   if (e.button) {
     tint = stateTint(e.button->look());
@@ -91,7 +91,7 @@ void UiDrawer::drawEntry(ImDrawList& list, const UiLayout& layout, const UiLayou
   if (e.text && e.text->isActiveAndEnabled()) {
     ScreenRect r = e.rect;
     r.y += labelShift(layout, e);
-    TextDrawer(list, &fonts_).draw(r, e.text->text(), e.text->style(), e.scale);
+    TextDrawer(list, &fonts_, lightOutline_).draw(r, e.text->text(), e.text->style(), e.scale);
   }
 }
 
@@ -112,11 +112,37 @@ void UiDrawer::drawButton(ShapeDrawer& shapes, const UiLayoutEntry& e) {
 
   // Drop shadow, the darker lip below the face, the face, a gloss on its upper half, the outline.
   const float shadowDrop = look == ButtonLook::Pressed ? lip * 0.4f : lip * 0.9f;
-  shapes.box({r.x + lip * 0.2f, r.y + push + shadowDrop, r.width, r.height - push},
-             ShapeDrawer::colour(alphaScaled(palette::kShadow, face.w)), rounding);
+  const ScreenRect shadow{r.x + lip * 0.2f, r.y + push + shadowDrop, r.width, r.height - push};
   const ScreenRect body{r.x, r.y + push, r.width, r.height - push};
-  shapes.box(body, ShapeDrawer::colour(scaled(face, 0.62f)), rounding);
   const ScreenRect top{r.x, r.y + push, r.width, r.height - lip};
+  const ImU32 shadowColour = ShapeDrawer::colour(alphaScaled(palette::kShadow, face.w));
+  const ImU32 bodyColour = ShapeDrawer::colour(scaled(face, 0.62f));
+  if (trimHidden_ && face.w >= 1.0f) {
+    // An opaque face hides all of the body but its rims at the corners and below, and the body
+    // hides all of the shadow but its right and lower rims: only those are drawn, the same
+    // pixels for less work.
+    constexpr float kFar = 1e6f;
+    const float bodyRound = std::min(rounding, std::min(body.width, body.height) * 0.5f);
+    const float topRound = std::min(rounding, std::min(top.width, top.height) * 0.5f);
+    const float lowerRim = body.y + body.height - bodyRound;
+    const float rightRim = body.x + body.width - bodyRound;
+    shapes.pushClip({-kFar, lowerRim, 2 * kFar, kFar});
+    shapes.box(shadow, shadowColour, rounding);
+    shapes.popClip();
+    shapes.pushClip({rightRim, -kFar, kFar, lowerRim + kFar});
+    shapes.box(shadow, shadowColour, rounding);
+    shapes.popClip();
+    shapes.pushClip({-kFar, top.y + top.height - topRound, 2 * kFar, kFar});
+    shapes.box(body, bodyColour, rounding);
+    shapes.popClip();
+    // The upper corners too: the face's soft edge there lies over the body's.
+    shapes.pushClip({-kFar, -kFar, 2 * kFar, kFar + top.y + topRound});
+    shapes.box(body, bodyColour, rounding);
+    shapes.popClip();
+  } else {
+    shapes.box(shadow, shadowColour, rounding);
+    shapes.box(body, bodyColour, rounding);
+  }
   shapes.box(top, ShapeDrawer::colour(face), rounding);
   const float glossAlpha = look == ButtonLook::Disabled ? 0.08f : 0.24f;
   shapes.box({top.x + border, top.y + border, top.width - 2 * border, top.height * 0.45f},
@@ -262,7 +288,7 @@ void UiDrawer::drawToggle(ImDrawList& list, ShapeDrawer& shapes, const UiLayoutE
 void UiDrawer::drawCommand(ImDrawList& list, ShapeDrawer& shapes, const GuiCommand& c) {
   switch (c.kind) {
   case GuiCommand::Kind::Label:
-    TextDrawer(list, &fonts_).draw(c.rect, c.text, c.style, 1.0f);
+    TextDrawer(list, &fonts_, lightOutline_).draw(c.rect, c.text, c.style, 1.0f);
     break;
   case GuiCommand::Kind::Texture:
     if (c.tint.w > 0.0f) shapes.image(c.rect, ShapeTexture{resolve(c.texture)}, ShapeDrawer::colour(c.tint));

@@ -41,6 +41,13 @@ public:
   void setFonts(UiFontSet fonts) { fonts_ = std::move(fonts); }
   const UiFontSet& fonts() const { return fonts_; }
   void setTextureResolver(TextureResolver resolver) { resolver_ = std::move(resolver); }
+  // A texture that is white in every texel, sampled without filtering, for plain shapes (see
+  // ShapeDrawer); null draws them with the font atlas's white pixel.
+  void setSolidTexture(ImTextureID solid) { solid_ = solid; }
+  // On (the default), what an opaque button face hides is not drawn beneath it.
+  void setTrimHidden(bool on) { trimHidden_ = on; }
+  // On, text outlines are drawn from four copies, not eight (see TextDrawer).
+  void setLightOutline(bool on) { lightOutline_ = on; }
 
   // Lays the UI out for its current window size and appends it to `list`.
   void draw(ImDrawList& list);
@@ -60,6 +67,9 @@ private:
   UiSystem& ui_;
   UiFontSet fonts_;
   TextureResolver resolver_;
+  ImTextureID solid_ = nullptr;
+  bool trimHidden_ = true;
+  bool lightOutline_ = false;
 };
 
 } // namespace dr

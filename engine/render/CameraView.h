@@ -31,6 +31,11 @@ struct CameraView {
   RenderTargetId target{}; // none: the screen
   ClearMode clear = ClearMode::Sky;
   Vec4 clearColour{0.0f, 0.0f, 0.0f, 1.0f};
+  // Draws screen velocities instead of colours: opaque items only, motion-vector materials
+  // with their motion, everything else as still (it only hides what is behind it). No sky,
+  // shadows or sprites. Meant for a render target cleared to MotionVectorMaterialFactory's
+  // zero velocity.
+  bool motionVectors = false;
 
   Vec3 forward() const { return glm::normalize(rotation * kForward); }
   Mat4 viewMatrix() const;

@@ -9,18 +9,25 @@
 //   uniform sampler2D uHistory;  // the previous frame's final picture (if needsHistory)
 //   uniform vec2 uTexel;         // 1 / picture size in pixels
 //   uniform vec4 uParams[4];     // from parameters(), refreshed every frame
-// and must define `void main()`.
+// and must define `void main()`. Extra pictures named by inputs() are bound to the samplers of
+// those names, which the shader declares itself.
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderIds.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace dr {
 
 class PostEffect {
 public:
   using Parameters = std::array<Vec4, 4>;
+  struct Input {
+    std::string sampler; // the uniform's name in the shader
+    TextureId texture;   // unknown or none: the sampler reads black
+  };
 
   virtual ~PostEffect() = default;
   virtual std::string fragmentShader() const = 0;
@@ -29,6 +36,8 @@ public:
   virtual bool enabled() const { return true; }
   // Ask for uHistory, e.g. for a blur that blends in the previous frame.
   virtual bool needsHistory() const { return false; }
+  // The names must stay the same for the effect's life; the textures may change every frame.
+  virtual std::vector<Input> inputs() const { return {}; }
 };
 
 } // namespace dr

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/render/BlobShadowCaster.h"
+#include "engine/render/CameraImageHook.h"
 #include "engine/render/EffectSprite.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneCamera.h"
@@ -64,6 +65,10 @@ void RenderSystem::collect(FrameContent& out, Vec4& tint) const {
 }
 
 void RenderSystem::endFrame() {
+  if (drawing_) draw();
+}
+
+void RenderSystem::draw() {
   Vec4 tint;
   collect(content_, tint);
   std::vector<SceneCamera*> cameras = engine_.findComponents<SceneCamera>();
@@ -74,12 +79,20 @@ void RenderSystem::endFrame() {
     if (a->target.valid() != b->target.valid()) return a->target.valid();
     return a->depth < b->depth;
   });
+  auto hooksOf = [](SceneCamera& c, auto&& fn) {
+    for (const auto& comp : c.object().components())
+      if (auto* hook = dynamic_cast<CameraImageHook*>(comp.get()); hook && comp->enabled()) fn(*hook);
+  };
+  for (SceneCamera* c : cameras) hooksOf(*c, [&](CameraImageHook& h) { h.beforeFrame(renderer_); });
   renderer_.beginFrame(width_, height_);
   if (cameras.empty()) {
     CameraView none;
     renderer_.drawView(none, FrameContent{content_.lighting, {}, {}, {}});
   }
-  for (SceneCamera* c : cameras) renderer_.drawView(c->view(), content_);
+  for (SceneCamera* c : cameras) {
+    renderer_.drawView(c->view(), content_);
+    hooksOf(*c, [&](CameraImageHook& h) { h.imageReady(*this, renderer_, *c); });
+  }
   renderer_.endFrame(tint);
 }
 

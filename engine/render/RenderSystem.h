@@ -27,7 +27,13 @@ public:
   void setDrawDistance(float factor);
   float drawDistance() const { return drawDistance_; }
 
+  // Draws at the end of every frame while on (the default). Off, frames run without drawing:
+  // a minimised window, or a benchmark that draws the same frame several ways with draw().
+  void setDrawing(bool on) { drawing_ = on; }
+  bool drawing() const { return drawing_; }
   void endFrame() override;
+  // Collects the scene as it is now and draws it.
+  void draw();
 
   // Builds this frame's content without drawing (tests, and the frame itself).
   void collect(FrameContent& out, Vec4& tint) const;
@@ -40,6 +46,7 @@ private:
   int width_ = 1280;
   int height_ = 720;
   float drawDistance_ = 1.0f;
+  bool drawing_ = true;
 };
 
 } // namespace dr

@@ -47,6 +47,12 @@ public:
   // `lowDetail` instead (a coarser build of the same shape). An invalid `lowDetail`
   // switches this off. False if `mesh` is unknown or `lowDetail` is unknown or itself.
   bool setLowDetailMesh(MeshId mesh, MeshId lowDetail, float distance);
+  // Off: every item is drawn with its own mesh, however far (on by default).
+  void setLowDetailEnabled(bool on) { planner_.setLowDetail(on); }
+  bool lowDetailEnabled() const { return planner_.lowDetail(); }
+  // Off: opaque surroundings (the ground under the camera) are ordered by their centres like
+  // everything else, rather than after it (on by default; see ViewPlanner).
+  void setSurroundingsLast(bool on) { planner_.setSurroundingsLast(on); }
   // Copies the pixels (RGBA8); textures repeat and are mip-mapped.
   TextureId addTexture(const Image& image);
   bool updateTexture(TextureId id, const Image& image);

@@ -62,14 +62,18 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
     normalised = MaterialId{};
     return plain;
   };
-  auto queue = [&](const Material& mat, MaterialId matId, MeshId mesh, Vec3 centre, const Mat4& model,
-                   Vec4 tint) {
+  auto queue = [&](const Material& mat, MaterialId matId, MeshId mesh, Vec3 centre, float radius,
+                   const Mat4& model, Vec4 tint) {
     const auto index = static_cast<std::uint32_t>(scratch_.size());
     scratch_.push_back({model, mat.colour * tint});
-    const Pending p{batchKey(matId, mesh), glm::dot(centre - view.position, forward), index};
+    const float depth = glm::dot(centre - view.position, forward);
+    constexpr float kSurroundings = 1e9f;
+    const float order = surroundingsLast_ && radius > depth ? kSurroundings + depth : depth;
+    const Pending p{batchKey(matId, mesh), depth, index, order};
     (mat.blend == Blend::Opaque ? opaque_ : blended_).push_back(p);
     ++st.itemsDrawn;
   };
+  const bool velocities = view.motionVectors;
 
   st.itemsSubmitted =
       static_cast<int>(content.items.size() + content.shadows.size() + content.effects.size());
@@ -88,19 +92,19 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
     }
     MaterialId matId;
     const Material& mat = materialOf(item.material, matId);
-    if (lostInFog(mat, centre, radius)) {
+    if (lostInFog(mat, centre, radius) || (velocities && mat.blend != Blend::Opaque)) {
       ++st.itemsCulled;
       continue;
     }
     MeshId drawn = item.mesh;
-    if (mesh->lowDetail && glm::length(centre - view.position) > mesh->lowDetailDistance &&
+    if (lowDetail_ && mesh->lowDetail && glm::length(centre - view.position) > mesh->lowDetailDistance &&
         resources.meshes.find(mesh->lowDetail)) {
       drawn = mesh->lowDetail;
     }
-    queue(mat, matId, drawn, centre, item.world, item.tint);
+    queue(mat, matId, drawn, centre, radius, item.world, item.tint);
   }
 
-  const Material* shadowMat = resources.materials.find(resources.shadowMaterial);
+  const Material* shadowMat = velocities ? nullptr : resources.materials.find(resources.shadowMaterial);
   for (const BlobShadow& s : content.shadows) {
     const float radius = std::fabs(s.radius);
     if (!shadowMat || radius <= 0.0f || s.darkness <= 0.0f || !visible(s.position, radius) ||
@@ -113,14 +117,14 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
                                   Vec3(radius * 2.0f, 1.0f, radius * 2.0f));
     const auto index = static_cast<std::uint32_t>(scratch_.size());
     scratch_.push_back({model, shadowMat->colour * Vec4(1.0f, 1.0f, 1.0f, std::min(s.darkness, 1.0f))});
-    shadows_.push_back({batchKey(resources.shadowMaterial, resources.shadowMesh), 0.0f, index});
+    shadows_.push_back({batchKey(resources.shadowMaterial, resources.shadowMesh), 0.0f, index, 0.0f});
     ++st.itemsDrawn;
   }
 
   const Mat4 facing = glm::mat4_cast(glm::normalize(view.rotation));
   for (const EffectQuad& e : content.effects) {
     const float radius = 0.5f * glm::length(e.size);
-    if (radius <= 0.0f || !visible(e.position, radius)) {
+    if (velocities || radius <= 0.0f || !visible(e.position, radius)) {
       ++st.itemsCulled;
       continue;
     }
@@ -133,7 +137,7 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
       ++st.itemsCulled;
       continue;
     }
-    queue(mat, matId, resources.effectQuadMesh, e.position, model, e.tint);
+    queue(mat, matId, resources.effectQuadMesh, e.position, radius, model, e.tint);
   }
 
   // Opaque: batch by material and mesh, nearest first inside a batch, so the depth test
@@ -158,13 +162,13 @@ void ViewPlanner::plan(const CameraView& view, float aspect, const FrameContent&
         out.batches.push_back({mesh, material, pass, static_cast<std::uint32_t>(out.instances.size()), 0});
       }
       out.instances.push_back(scratch_[p.index]);
-      nearestDepth_.push_back(p.depth);
+      nearestDepth_.push_back(p.order);
       ++out.batches.back().instanceCount;
     }
   };
   emit(opaque_, DrawPass::Opaque);
-  // Batches whose nearest item is nearest go first; a ground plane centred far away
-  // then comes after the things standing on it.
+  // Batches whose nearest item is nearest go first; a ground plane centred far away, or one
+  // under the camera (surroundings), then comes after the things standing on it.
   order_.resize(out.batches.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
   std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {

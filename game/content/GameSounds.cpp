@@ -1,5 +1,7 @@
 #include "game/content/GameSounds.h"
 
+#include "game/content/AttackerSounds.h"
+
 #include "engine/audio/ClipLibrary.h"
 #include "game/content/MusicCatalogue.h"
 #include "game/content/SoundEffects.h"
@@ -27,6 +29,9 @@ constexpr EffectRecipe kEffects[] = {
     {"pistol", effects::pistol, false},
     {"shotgun", effects::shotgun, false},
     {"missile", effects::missile, false},
+    {"batSwing", effects::batSwing, false},
+    {"axeSwing", effects::axeSwing, false},
+    {"carHit", effects::carHit, false},
     {"brakeScreech", effects::brakeScreech, false},
     {"click", effects::click, false},
     {"typing", effects::typing, false},
@@ -41,6 +46,7 @@ constexpr EffectRecipe kEffects[] = {
 
 void registerGameSounds(ClipLibrary& clips) {
   for (const EffectRecipe& e : kEffects) clips.addRecipe(ClipRecipe::fromSamples(e.name, e.make, e.loops));
+  registerAttackerSounds(clips);
   for (const MusicTrack& t : musicCatalogue()) clips.addRecipe(ClipRecipe::fromTrack(t));
 }
 

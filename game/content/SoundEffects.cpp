@@ -194,6 +194,58 @@ std::vector<float> kick(NoiseSource& noise) {
   return out;
 }
 
+namespace {
+
+// A swing's rising whoosh up to `impact`, then `strike` (seconds after the impact, noise) on top.
+template <class Strike> std::vector<float> swing(NoiseSource& noise, double length, Strike strike) {
+  std::vector<float> out(framesFor(length));
+  ResonantFilter swish(900.0f, 2.5f);
+  constexpr double kImpact = 0.14;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = timeOf(i);
+    if (i % 32 == 0) swish.set(static_cast<float>(600.0 + 3000.0 * std::min(t, kImpact)), 2.5f);
+    const float x = noise.next();
+    swish.process(x);
+    const float whoosh = t < kImpact ? static_cast<float>(t / kImpact) : decay(t - kImpact, 0.025);
+    out[i] = 0.4f * whoosh * swish.band() + (t >= kImpact ? strike(t - kImpact, x) : 0.0f);
+  }
+  finishOneOff(out, 0.9f);
+  return out;
+}
+
+// Partials that do not line up as harmonics: a struck piece of metal.
+float ring(double t, const double (&hz)[3], double seconds) {
+  float sum = 0.0f;
+  for (std::size_t k = 0; k < 3; ++k) sum += sine(t * hz[k]) * decay(t, seconds / static_cast<double>(k + 1));
+  return sum / 3.0f;
+}
+
+} // namespace
+
+std::vector<float> batSwing(NoiseSource& noise) {
+  OnePoleFilter wood(900.0f);
+  return swing(noise, 0.42, [&wood](double t, float x) {
+    return sine(t * 190.0) * decay(t, 0.05) + 0.8f * wood.lowPass(x) * decay(t, 0.015);
+  });
+}
+
+std::vector<float> axeSwing(NoiseSource& noise) {
+  static constexpr double kBlade[3] = {930.0, 1470.0, 2260.0};
+  return swing(noise, 0.5,
+               [](double t, float x) { return ring(t, kBlade, 0.18) + 0.3f * x * decay(t, 0.006); });
+}
+
+std::vector<float> carHit(NoiseSource& noise) {
+  constexpr double kPanel[3] = {310.0, 523.0, 847.0};
+  std::vector<float> out(framesFor(0.35));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = timeOf(i);
+    out[i] = ring(t, kPanel, 0.12) + 0.5f * noise.next() * decay(t, 0.008);
+  }
+  finishOneOff(out, 0.85f);
+  return out;
+}
+
 std::vector<float> grunt(NoiseSource& noise) {
   std::vector<float> out(framesFor(0.45));
   addVoice(out, 0.0, 0.42, 135.0, 140.0, 95.0, Vowel{650.0f, 1100.0f}, Vowel{550.0f, 900.0f}, 1.0f, noise);

@@ -24,6 +24,9 @@ std::vector<float> explosion(NoiseSource& noise);
 std::vector<float> pistol(NoiseSource& noise);
 std::vector<float> shotgun(NoiseSource& noise);
 std::vector<float> missile(NoiseSource& noise);
+std::vector<float> batSwing(NoiseSource& noise); // a whoosh, then the wooden thock of the bat
+std::vector<float> axeSwing(NoiseSource& noise); // a whoosh, then the blade's ring
+std::vector<float> carHit(NoiseSource& noise);   // a bullet's clank on a car body
 std::vector<float> brakeScreech(NoiseSource& noise);
 std::vector<float> click(NoiseSource& noise);
 std::vector<float> typing(NoiseSource& noise);

@@ -45,12 +45,40 @@ const MaterialRecipe kMaterials[] = {
     {"visor", {0.04f, 0.05f, 0.09f, 1}},
     {"beard", {0.30f, 0.17f, 0.08f, 1}},
     {"boot", {0.05f, 0.04f, 0.04f, 1}},
+    // The player's weapons: the plain bat's wood, the three coloured bats, gun metal, the axe's
+    // blade, the muzzle flash, the tracer and the swing trails.
+    {"batWood", {0.62f, 0.42f, 0.22f, 1}},
+    {"blueBat", {0.12f, 0.38f, 0.95f, 1}},
+    {"redBat", {0.90f, 0.10f, 0.08f, 1}},
+    {"yellowBat", {0.98f, 0.82f, 0.10f, 1}},
+    {"gunMetal", {0.16f, 0.17f, 0.19f, 1}},
+    {"blade", {0.78f, 0.80f, 0.84f, 1}},
+    {"muzzleFlash", {1.0f, 0.78f, 0.25f, 1}, Shading::Emissive},
+    {"tracer", {1.0f, 0.95f, 0.55f, 1}, Shading::Emissive},
+    {"swingTrail", {0.95f, 0.95f, 1.0f, 1}, Shading::Emissive},
 };
 
 const MaterialRecipe* recipe(const std::string& name) {
   for (const MaterialRecipe& r : kMaterials)
     if (name == r.name) return &r;
   return trackMaterial(name.c_str());
+}
+
+// Round shapes farther than this are drawn with a coarser build: a few pixels across, the facets
+// cannot be seen, and the props along the road are most of the scene's triangles.
+constexpr float kFarDetailDistance = 40.0f;
+
+Mesh roundMesh(const std::string& name, bool far) {
+  if (name == "cylinder") return MeshBuilder::cylinder(0.5f, 1.0f, far ? 7 : 14);
+  if (name == "wheel") {
+    // A cylinder on its side: the axle along x.
+    Mesh m;
+    MeshBuilder::append(m, MeshBuilder::cylinder(0.5f, 1.0f, far ? 8 : 18),
+                        glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward));
+    return m;
+  }
+  if (name == "sphere") return far ? MeshBuilder::sphere(0.5f, 4, 6) : MeshBuilder::sphere(0.5f, 8, 12);
+  return far ? MeshBuilder::capsule(0.25f, 1.0f, 1, 6) : MeshBuilder::capsule(0.25f, 1.0f, 4, 12);
 }
 
 MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
@@ -74,21 +102,19 @@ MaterialId namedMaterial(RenderAssets& assets, const std::string& name) {
 
 } // namespace
 
+MaterialId visualMaterial(RenderAssets& assets, const std::string& name) { return namedMaterial(assets, name); }
+
 MeshId unitMesh(RenderAssets& assets, const std::string& name) {
-  return assets.mesh(name, [&name] {
-    if (name == "cylinder") return MeshBuilder::cylinder(0.5f, 1.0f, 14);
-    if (name == "wheel") {
-      // A cylinder on its side: the axle along x.
-      Mesh m;
-      MeshBuilder::append(m, MeshBuilder::cylinder(0.5f, 1.0f, 18),
-                          glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward));
-      return m;
-    }
-    if (name == "sphere") return MeshBuilder::sphere(0.5f, 8, 12);
-    if (name == "capsule") return MeshBuilder::capsule(0.25f, 1.0f, 4, 12);
-    if (name == "quad") return MeshBuilder::quad();
-    return MeshBuilder::box(Vec3(1.0f));
-  });
+  const bool round = name == "cylinder" || name == "wheel" || name == "sphere" || name == "capsule";
+  if (!round) {
+    return assets.mesh(
+        name, [&name] { return name == "quad" ? MeshBuilder::quad() : MeshBuilder::box(Vec3(1.0f)); });
+  }
+  if (const MeshId made = assets.mesh(name)) return made;
+  const MeshId near = assets.mesh(name, [&name] { return roundMesh(name, false); });
+  const MeshId far = assets.mesh(name + "Far", [&name] { return roundMesh(name, true); });
+  if (assets.renderer() && near && far) assets.renderer()->setLowDetailMesh(near, far, kFarDetailDistance);
+  return near;
 }
 
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts) {

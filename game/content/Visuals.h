@@ -48,6 +48,9 @@ struct GroundLook {
   float groundY = -0.02f;
 };
 
+// A material of the table by its name, made on first use.
+MaterialId visualMaterial(RenderAssets& assets, const std::string& name);
+
 // One of the unit meshes by its name ("box", "wheel", ...; an unknown name is a box).
 MeshId unitMesh(RenderAssets& assets, const std::string& name);
 

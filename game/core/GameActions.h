@@ -14,6 +14,12 @@ inline constexpr const char* steerRight = "steerRight";
 inline constexpr const char* punch = "punch";
 inline constexpr const char* kick = "kick";
 inline constexpr const char* pause = "pause";
+// The weapons and consumables: the two melee swings, the gun, the boost and the shield.
+inline constexpr const char* swingLeft = "swingLeft";
+inline constexpr const char* swingRight = "swingRight";
+inline constexpr const char* fire = "fire";
+inline constexpr const char* boost = "boost";
+inline constexpr const char* shield = "shield";
 
 // Declares every action with its defaults on the input's action map (a binding already there is
 // kept) and makes the steering pair drive the axis and the emulated tilt.

@@ -184,6 +184,24 @@ protected:
   ~TrafficCar() = default;
 };
 
+// What the dump and the level report read of an attacker: the helicopter, the armed jeep, a
+// gangster, or a rocket or missile in flight.
+struct AttackerStatus {
+  std::string kind;  // "helicopter", "jeep", "gangster", "rocket", "heliMissile"
+  std::string state; // what it is doing now, in a word or two ("escorting", "destroyed", ...)
+  int health = 0;    // the jeep's; 0 for the others
+  int shots = 0;     // rockets or missiles it fired
+};
+
+// An attacker of the race (heliControls, jeepControl, gangsters, RocketDestroy, heliMissileScript).
+class RaceAttacker {
+public:
+  virtual AttackerStatus attackerStatus() const = 0;
+
+protected:
+  ~RaceAttacker() = default;
+};
+
 // The boost (boostercollision.startBoost): 5 s of extra speed, the wheelie and the screen blur.
 class Booster {
 public:

@@ -151,6 +151,13 @@ struct weaponAI {
 #undef DR_FIELDS
 };
 
+// The player's missile: set by the weapons when one is launched, taken by the missile.
+struct missileScript {
+#define DR_FIELDS(X) X(bool, _enabled, false)
+  DR_CLASS_FIELDS(missileScript, DR_FIELDS)
+#undef DR_FIELDS
+};
+
 struct RocketDestroy {
 #define DR_FIELDS(X) X(bool, hit, false)
   DR_CLASS_FIELDS(RocketDestroy, DR_FIELDS)
@@ -158,7 +165,9 @@ struct RocketDestroy {
 };
 
 struct Rocketshoot {
-#define DR_FIELDS(X) X(bool, jeepRevive, false)
+#define DR_FIELDS(X)                                                                                         \
+  X(bool, jeepRevive, false) /* a revival holds the jeep's fire */                                           \
+  X(float, shootRange, 5.0f) /* seconds between the jeep's rockets */
   DR_CLASS_FIELDS(Rocketshoot, DR_FIELDS)
 #undef DR_FIELDS
 };
@@ -170,7 +179,9 @@ struct heliControls {
 };
 
 struct jeepControl {
-#define DR_FIELDS(X) X(std::string, gunName, "")
+#define DR_FIELDS(X)                                                                                         \
+  X(std::string, gunName, "")  /* the weapon of the last shot at the jeep */                                 \
+  X(bool, towardPlayer, false) /* the jeep still drives back to the player */
   DR_CLASS_FIELDS(jeepControl, DR_FIELDS)
 #undef DR_FIELDS
 };

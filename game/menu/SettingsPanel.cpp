@@ -75,8 +75,14 @@ UiPlacement cell(int column, int row, float x, float width, float height = 46.0f
 }
 
 // The controls page is a tighter table: one row per action and the tilt switch.
+// The actions fill two columns of six rows (name, key, controller button), so the race's weapon and
+// consumable actions fit beside the steering ones.
+constexpr int kBindingRows = 6;
+constexpr float kBindingColumn = 450.0f;
 UiPlacement bindingCell(int row, float x, float width) {
-  return UiPlacement::at(anchor::kTopLeft, {40.0f + x, kTop - 10.0f + row * 50.0f}, {width, 44.0f});
+  const float column = static_cast<float>(row / kBindingRows) * kBindingColumn;
+  return UiPlacement::at(anchor::kTopLeft, {40.0f + column + x, kTop - 10.0f + (row % kBindingRows) * 50.0f},
+                         {width, 44.0f});
 }
 
 UiText& label(SceneObject& page, const char* name, const std::string& text, int column, int row) {
@@ -346,15 +352,18 @@ SettingsPanel& addSettingsPanel(SceneObject& canvasRoot) {
   for (const Action& a : input ? input->actions().actions() : std::vector<Action>{}) {
     const std::string action = a.name;
     UiText& name =
-        UiFactory::text(controls, action + "Label", bindingCell(row, 0.0f, 230.0f), a.label, 24.0f);
+        UiFactory::text(controls, action + "Label", bindingCell(row, 0.0f, 140.0f), a.label, 22.0f);
     name.setAlign(TextAlign::MiddleLeft);
     name.setColour(palette::kSand);
+    name.style().shrinkToFit = true;
     SettingsPanel::BindingRow r{action};
-    r.key = &UiFactory::button(controls, action + "KeyBtn", bindingCell(row, 240.0f, 300.0f), "-", 22.0f);
-    r.pad = &UiFactory::button(controls, action + "PadBtn", bindingCell(row, 560.0f, 300.0f), "-", 22.0f);
+    r.key = &UiFactory::button(controls, action + "KeyBtn", bindingCell(row, 145.0f, 125.0f), "-", 20.0f);
+    r.pad = &UiFactory::button(controls, action + "PadBtn", bindingCell(row, 275.0f, 155.0f), "-", 20.0f);
     for (UiButton* b : {r.key, r.pad}) {
       b->face().cornerRadius = 12.0f;
       b->face().depth = 4.0f;
+      if (SceneObject* l = b->object().child("label"))
+        if (auto* t = l->get<UiText>()) t->style().shrinkToFit = true;
     }
     r.key->whenClicked([&p, action] { p.listenFor(action, false); });
     r.pad->whenClicked([&p, action] { p.listenFor(action, true); });
@@ -362,10 +371,10 @@ SettingsPanel& addSettingsPanel(SceneObject& canvasRoot) {
     ++row;
   }
   UiText& invert =
-      UiFactory::text(controls, "invertTiltLabel", bindingCell(row, 0.0f, 230.0f), "INVERT TILT", 24.0f);
+      UiFactory::text(controls, "invertTiltLabel", bindingCell(row, 0.0f, 140.0f), "INVERT TILT", 22.0f);
   invert.setAlign(TextAlign::MiddleLeft);
   invert.setColour(palette::kSand);
-  p.invertTiltToggle = &UiFactory::toggle(controls, "invertTiltToggle", bindingCell(row, 240.0f, 44.0f), "");
+  p.invertTiltToggle = &UiFactory::toggle(controls, "invertTiltToggle", bindingCell(row, 145.0f, 44.0f), "");
   p.invertTiltToggle->whenChanged([&p](bool on) { p.change([on](UserSettings& s) { s.invertTilt = on; }); });
   UiButton& reset =
       UiFactory::button(controls, "resetControlsBtn",

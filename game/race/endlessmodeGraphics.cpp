@@ -183,7 +183,7 @@ void endlessmodeGraphics::onFrame() {
 }
 
 void endlessmodeGraphics::closeOffers() {
-  // The weapon offers close through weaponAI.closeBundle, which the weapon component will bring.
+  if (bundleCloseScript) bundleCloseScript->closeBundle();
   if (timercloseScript) timercloseScript->closeTimerBundle();
 }
 

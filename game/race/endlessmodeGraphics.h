@@ -22,6 +22,7 @@ class UiText;
 namespace dr::game {
 
 class PhycamViews;
+class weaponAI;
 
 class endlessmodeGraphics : public Component, public shared::endlessmodeGraphics, public RaceControl {
 public:
@@ -65,6 +66,7 @@ public:
   SceneObject* loadingPanel = nullptr; // optional
   SceneObject* shieldBtn = nullptr;
   PhycamViews* timercloseScript = nullptr; // the race camera, closes the timer offer
+  weaponAI* bundleCloseScript = nullptr;   // the player's weapons, close their supply panels
   SceneObject* player = nullptr;           // the bike's root; at start replaced by its rider object
   SoundEmitter* audioSource = nullptr;     // own source for background race audio
   std::string clickSound = "click";

@@ -5,9 +5,12 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/UiImage.h"
 #include "game/camera/camFollow.h"
+#include "game/combat/Rocketshoot.h"
+#include "game/combat/heliMissileShoot.h"
 #include "game/combat/weaponAI.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
+#include "game/core/ProfileRules.h"
 #include "game/core/RacePorts.h"
 #include "game/player/RiderLookup.h"
 #include "game/player/heavyBikeTurns.h"
@@ -71,7 +74,7 @@ void revivePlayer::reStartPlayer() {
   if (shared::endlessmodeGraphics::gameMode != GameMode::Revival) return;
   ++revivals;
   setAudioPaused(false);
-  // The helicopter's and the jeep's launchers revive with their attackers (levels 15/28, 6/21).
+  reviveAttackers();
   showCountdown(false);
   if (bundlePanel) bundlePanel->setActive(false);
 
@@ -112,6 +115,21 @@ void revivePlayer::reStartPlayer() {
   if (gameOverMode) gameOverMode->riderLifeBegins();
   if (weaponAI* weapons = object().get<weaponAI>()) weapons->revive();
   stopTimer = false;
+}
+
+void revivePlayer::reviveAttackers() {
+  // The helicopter's launcher on its levels, the jeep's on 6 and 21 only (on 9 and 27 it keeps
+  // firing through a revival).
+  const SettingsStore* store = engine().services().store;
+  const int level = store ? selectedLevel(*store) : 1;
+  if (level == 15 || level == 28) {
+    if (!heliMissileScript) heliMissileScript = engine().findComponent<heliMissileShoot>();
+    if (heliMissileScript) heliMissileScript->revive();
+  }
+  if (level == 6 || level == 21) {
+    if (!jeepControls) jeepControls = engine().findComponent<Rocketshoot>();
+    if (jeepControls) jeepControls->revive();
+  }
 }
 
 void revivePlayer::startFollow() {

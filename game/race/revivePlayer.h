@@ -17,6 +17,8 @@ class UiImage;
 namespace dr::game {
 
 class endlessmodeGraphics;
+class heliMissileShoot;
+class Rocketshoot;
 
 class revivePlayer : public Component, public shared::revivePlayer {
 public:
@@ -40,8 +42,10 @@ public:
   SceneObject* MainCamera = nullptr;
   SceneObject* cameraview = nullptr; // the camera target while racing
   SceneObject* AnimationCamera = nullptr;
-  UiImage* imageRefill = nullptr;     // the countdown ring; its parent is the countdown display
-  SceneObject* bundlePanel = nullptr; // the helmet offer
+  UiImage* imageRefill = nullptr;                // the countdown ring; its parent is the countdown display
+  SceneObject* bundlePanel = nullptr;            // the helmet offer
+  heliMissileShoot* heliMissileScript = nullptr; // the helicopter's launcher; found when unset
+  Rocketshoot* jeepControls = nullptr;           // the jeep's launcher; found when unset
 
   SceneObject* player = nullptr; // the rider object, from the bike at start
   int revivals = 0;              // restarts done, for scripts
@@ -56,6 +60,7 @@ protected:
 
 private:
   void showCountdown(bool on);
+  void reviveAttackers();
   void setAudioPaused(bool paused);
 };
 

@@ -19,6 +19,9 @@
 #include "game/camera/BoostBlur.h"
 #include "game/camera/PhycamViews.h"
 #include "game/camera/camFollow.h"
+#include "game/combat/ProjectileLauncher.h"
+#include "game/combat/missileScript.h"
+#include "game/combat/weaponAI.h"
 #include "game/content/LevelTable.h"
 #include "game/content/RaceVisuals.h"
 #include "game/content/RivalLooks.h"
@@ -44,6 +47,7 @@
 #include "game/race/playerHealthBar.h"
 #include "game/race/revivePlayer.h"
 #include "game/race/startAnimation.h"
+#include "game/scenes/AttackerBuilder.h"
 #include "game/scenes/DesertSceneUi.h"
 #include "game/scenes/HurdlePieces.h"
 #include "game/scenes/HurdleSetBuilder.h"
@@ -305,6 +309,39 @@ void buildDesertScene(Engine& engine) {
     ui.sensitivitySlider->whenChanged([steering](float) { steering->changeSliderFtn(); });
   }
 
+  // --- The weapons' HUD, camera and supply panels ---
+  weaponAI* weapons = bike.get<weaponAI>();
+  if (weapons) {
+    weapons->mainCamera = &views;
+    weapons->cameraShakeScript = &shake;
+    for (ProjectileLauncher* l : {weapons->pistolControl, weapons->shotgunControl, weapons->missileControl})
+      if (l) l->cameraShake = &shake;
+    if (weapons->rocket)
+      if (auto* flight = weapons->rocket->get<missileScript>()) flight->cameraShakeScript = &shake;
+    weapons->canvas = ui.weaponCanvas;
+    weapons->boostBG = ui.boostBG;
+    weapons->boostFG = ui.boostFG;
+    weapons->bullets = ui.bullets;
+    weapons->bulletBtnBG = ui.fireBtn;
+    weapons->axeLeft = ui.swingLeftBtn;
+    weapons->axeRight = ui.swingRightBtn;
+    weapons->carHitText = ui.carHitText;
+    weapons->totalCoinsText = ui.totalCoinsText;
+    weapons->cashBg = ui.cashBg;
+    weapons->boostPanel = ui.boostPanel;
+    weapons->ammoPanel = ui.ammoPanel;
+    weapons->shieldPanel = ui.shieldPanel;
+    weapons->missilePanel = ui.missilePanel;
+    weapons->outOfRangeLabel = ui.outOfRangeLabel;
+    race.bundleCloseScript = weapons;
+    ui.swingLeftBtn->whenClicked([weapons] { weapons->AxeAttack_Left(); });
+    ui.swingRightBtn->whenClicked([weapons] { weapons->AxeAttack_Right(); });
+    ui.fireBtn->whenClicked([weapons] { weapons->WeaponFire(); });
+    ui.boostBtn->whenClicked([weapons] { weapons->BoostClick(); });
+    ui.shieldButton->whenClicked([weapons] { weapons->shieldBtnClicked(); });
+    for (UiButton* close : ui.bundleCloseBtns) close->whenClicked([weapons] { weapons->closeBundle(); });
+  }
+
   // --- The rivals: built for the stored level, switched on by the level set-up ---
   const int levelNumber = engine.services().store ? selectedLevel(*engine.services().store) : 1;
   if (PhysicsWorld* world = engine.services().physics) {
@@ -318,6 +355,10 @@ void buildDesertScene(Engine& engine) {
   pairRivals(left, right);
   views.leftbike = left.root;
   views.rightbike = right.root;
+  if (weapons) {
+    weapons->leftBike = left.root;
+    weapons->rightBike = right.root;
+  }
   reviver.leftBike = left.root;
   reviver.rightBike = right.root;
   if (tiltControl* steering = bike.get<tiltControl>()) {
@@ -339,6 +380,12 @@ void buildDesertScene(Engine& engine) {
   }
   strikes.levelID = shared::bikeSelection::bikeCount == 2 ? 3 : 2;
   buildHurdleSets(engine, strikes);
+  // --- The attackers: the jeep (its set-up keeps it on its levels), the helicopter on its own ---
+  registerAttackerPrefabs(engine.prefabs());
+  separateDebris(engine);
+  const AttackerRefs attackers{&bike, &finish, strikes.heavyRider, strikes.harleyRider, &shake};
+  track.jeep = &buildJeep(engine, world, kBikeStart, attackers);
+  if (levels::isHeliLevel(levelNumber)) buildHelicopter(engine, world, kBikeStart, attackers);
   buildLevelIntro(engine, world);
   LevelController& level = engine.createObject("LevelController").add<LevelController>();
   level.objToInstantiate = kTimeBonusTokenPrefab;

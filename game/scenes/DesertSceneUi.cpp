@@ -67,6 +67,47 @@ UiText& statLine(SceneObject& parent, const char* label, const char* name, float
   return v;
 }
 
+// Beside the steering buttons: the left and right swings; at the bottom right the fire button with
+// the bullets (or missiles) left and the boost button with its bar; the out-of-range warning over
+// the road.
+void buildWeaponHud(SceneObject& hud, RaceUi& ui) {
+  SceneObject& weapons = UiFactory::panel(hud, "weaponButtons", UiPlacement::stretch()).object();
+  weapons.get<UiPanel>()->setColour(Vec4(0.0f));
+  weapons.get<UiPanel>()->look().borderWidth = 0.0f;
+  weapons.get<UiPanel>()->look().shadow = false;
+  weapons.get<UiPanel>()->setCatchesPointer(false);
+  ui.weaponCanvas = &weapons;
+  ui.swingLeftBtn = &UiFactory::button(
+      weapons, "swingLeftBtn", UiPlacement::at(anchor::kBottomCentre, {-420, -20}, {150, 110}), "BAT", 34);
+  ui.swingLeftBtn->face().colour = palette::kDesertRed;
+  ui.swingRightBtn = &UiFactory::button(
+      weapons, "swingRightBtn", UiPlacement::at(anchor::kBottomCentre, {420, -20}, {150, 110}), "BAT", 34);
+  ui.swingRightBtn->face().colour = palette::kDesertRed;
+  ui.fireBtn = &UiFactory::button(weapons, "fireBtn",
+                                  UiPlacement::at(anchor::kBottomRight, {-24, -240}, {150, 120}), "FIRE", 32);
+  ui.fireBtn->face().colour = palette::kSunOrange;
+  ui.bullets = &UiFactory::text(ui.fireBtn->object(), "bullets",
+                                UiPlacement::at(anchor::kTopRight, {8, -14}, {60, 40}), "0", 30);
+  ui.bullets->setColour(kGold);
+
+  SceneObject& boost =
+      plate(hud, "boostBG", UiPlacement::at(anchor::kBottomRight, {-190, -240}, {120, 120})).object();
+  ui.boostFG = &UiFactory::image(boost, "boostFG", UiPlacement::stretch(8, 8, 8, 8), palette::kSunOrange);
+  ui.boostFG->setShape(ImageShape::Ring);
+  ui.boostFG->setRingWidth(14.0f);
+  ui.boostFG->setFillMethod(FillMethod::Radial);
+  ui.boostBtn = &UiFactory::button(boost, "boostBtn", UiPlacement::stretch(24, 24, 24, 24), "BOOST", 20);
+  ui.boostBtn->face().colour = palette::kSunOrange;
+  ui.boostBG = &boost;
+
+  ui.outOfRangeLabel =
+      &UiFactory::text(hud, "outOfRangeLabel", UiPlacement::at(anchor::kCentre, {0, -60}, {600, 80}),
+                       "Out Of Range!!", 52)
+           .object();
+  ui.outOfRangeLabel->get<UiText>()->setColour(kRed);
+  ui.outOfRangeLabel->setActive(false);
+}
+
 void buildHud(Engine& engine, RaceUi& ui) {
   Canvas& canvas = UiFactory::canvas(engine, "raceUI", 0);
   SceneObject& root = canvas.object();
@@ -141,7 +182,12 @@ void buildHud(Engine& engine, RaceUi& ui) {
   ui.timeCounterImg = &timer;
   SceneObject& cars =
       plate(hud, "carHitCounterImg", UiPlacement::at(anchor::kTopRight, {-24, 130}, {266, 60})).object();
-  UiFactory::text(cars, "carHitText", UiPlacement::stretch(), "TARGETS", 30);
+  UiFactory::text(cars, "carHitLabel", UiPlacement::at(anchor::kMiddleLeft, {14, 0}, {160, 50}), "TARGETS",
+                  30)
+      .setColour(palette::kSand);
+  ui.carHitText = &UiFactory::text(cars, "carHitText",
+                                   UiPlacement::at(anchor::kMiddleRight, {-14, 0}, {80, 54}), "0", 40);
+  ui.carHitText->setColour(kGold);
   ui.carHitCounterImg = &cars;
   ui.warningImg = &UiFactory::text(hud, "warningImg", UiPlacement::at(anchor::kCentre, {0, -120}, {600, 80}),
                                    "! INCOMING !", 56)
@@ -164,6 +210,7 @@ void buildHud(Engine& engine, RaceUi& ui) {
       hud, "shieldBtn", UiPlacement::at(anchor::kBottomLeft, {160, -150}, {120, 120}), "SHIELD", 24);
   shield.face().colour = kGreen;
   ui.shieldBtn = &shield.object();
+  ui.shieldButton = &shield;
   ui.noOfshield = &UiFactory::text(shield.object(), "noOfshield",
                                    UiPlacement::at(anchor::kTopRight, {6, -10}, {50, 40}), "", 30);
   ui.wheelingBtn =
@@ -190,6 +237,7 @@ void buildHud(Engine& engine, RaceUi& ui) {
   ui.rightBtn = &UiFactory::button(steering, "rightBtn",
                                    UiPlacement::at(anchor::kBottomCentre, {250, 0}, {150, 110}), ">", 60);
   ui.rightLeftControl = &steering;
+  buildWeaponHud(hud, ui);
 
   for (int level = 1; level <= 30; ++level) {
     const std::string name = "levelNotify" + std::to_string(level);
@@ -351,6 +399,42 @@ void buildPanels(Engine& engine, RaceUi& ui) {
   ui.timerCoinBtn =
       &UiFactory::button(timers, "timer_coin", UiPlacement::at(anchor::kTopCentre, {140, 180}, {260, 80}),
                          "$500: +3 TIMERS", 28);
+
+  // The supply panels: the race stands still behind them; the refill offers come with the rewards.
+  const struct {
+    const char* panel;
+    const char* title;
+    const char* text;
+    const char* close;
+    SceneObject** into;
+  } supplies[] = {
+      {"boostPanel", "OUT OF BOOSTS", "Boosts refill from pickups", "boostBundleCloseBtn", &ui.boostPanel},
+      {"ammoPanel", "OUT OF BULLETS", "Ammo refills from pickups", "ammoBundleCloseBtn", &ui.ammoPanel},
+      {"shieldPanel", "OUT OF SHIELDS", "Shields refill from pickups", "shieldBundleCloseBtn",
+       &ui.shieldPanel},
+      {"missilePanel", "OUT OF MISSILES", "Missiles refill from pickups", "missileBundleCloseBtn",
+       &ui.missilePanel},
+  };
+  for (const auto& p : supplies) {
+    *p.into = &modal(root, p.panel, {600, 360});
+    SceneObject& f = frameOf(**p.into);
+    title(f, (std::string(p.panel) + "Title").c_str(), p.title, 34, 50, kGold);
+    UiFactory::text(f, std::string(p.panel) + "Text",
+                    UiPlacement::at(anchor::kTopCentre, {0, 110}, {540, 60}), p.text, 32);
+    UiButton& close = UiFactory::button(
+        f, p.close, UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "CLOSE", 36);
+    ui.bundleCloseBtns.push_back(&close);
+  }
+  // Over the supply panels' backdrops: the wallet.
+  UiPanel& cash = plate(root, "cashBg", UiPlacement::at(anchor::kTopCentre, {0, 24}, {300, 70}), kWindow);
+  ui.cashBg = &cash.object();
+  UiFactory::text(cash.object(), "cashLabel", UiPlacement::at(anchor::kMiddleLeft, {14, 0}, {100, 50}),
+                  "CASH", 26)
+      .setColour(palette::kSand);
+  ui.totalCoinsText = &UiFactory::text(cash.object(), "totalCoinsText",
+                                       UiPlacement::at(anchor::kMiddleRight, {-14, 0}, {170, 56}), "0", 40);
+  ui.totalCoinsText->setColour(kGold);
+  cash.object().setActive(false);
 
   // Over the pause panel, which opens it.
   ui.settings = &addSettingsPanel(root);

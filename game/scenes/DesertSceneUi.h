@@ -49,6 +49,27 @@ struct RaceUi {
   UiButton* rightBtn = nullptr;
   SceneObject* warningImg = nullptr;
   std::vector<SceneObject*> levelWiseNotify;
+  UiText* carHitText = nullptr; // target cars still to destroy
+
+  // --- The weapons' HUD ---
+  SceneObject* weaponCanvas = nullptr; // the two swings and the fire button
+  UiButton* swingLeftBtn = nullptr;
+  UiButton* swingRightBtn = nullptr;
+  UiButton* fireBtn = nullptr;
+  UiText* bullets = nullptr; // bullets or missiles left
+  SceneObject* boostBG = nullptr;
+  UiImage* boostFG = nullptr;
+  UiButton* boostBtn = nullptr;
+  UiButton* shieldButton = nullptr;
+  SceneObject* outOfRangeLabel = nullptr;
+  // The supply panels, each with its close button; the cash beside them.
+  SceneObject* boostPanel = nullptr;
+  SceneObject* ammoPanel = nullptr;
+  SceneObject* shieldPanel = nullptr;
+  SceneObject* missilePanel = nullptr;
+  std::vector<UiButton*> bundleCloseBtns;
+  SceneObject* cashBg = nullptr;
+  UiText* totalCoinsText = nullptr;
 
   // --- Panels ---
   SceneObject* pausePanel = nullptr;

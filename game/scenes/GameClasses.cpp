@@ -4,6 +4,7 @@
 #include "game/ads/InAppReviewHandling.h"
 #include "game/ads/SideBannerAds.h"
 #include "game/camera/PhycamViews.h"
+#include "game/combat/missileScript.h"
 #include "game/combat/weaponAI.h"
 #include "game/core/ConstAndVarClass.h"
 #include "game/core/NewSoundsManager.h"
@@ -40,6 +41,7 @@ void registerGameClasses(ClassRegistry& registry) {
   registry.add<RightLeftBtnControls>();
   registry.add<shared::magnetScript>();
   registry.add<weaponAI>();
+  registry.add<missileScript>();
   registry.add<PhycamViews>();
   registry.add<playerHealthBar>();
   registry.add<revivePlayer>();

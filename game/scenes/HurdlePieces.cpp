@@ -1,5 +1,7 @@
 #include "game/scenes/HurdlePieces.h"
 
+#include "game/scenes/AttackerBuilder.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -105,13 +107,13 @@ void targetCar(Engine& engine, SceneObject& root, int serial) {
   looks(engine, root, "wreck", carWreckModel()).setActive(false);
 }
 
-void gangster(Engine& engine, SceneObject& root) {
+void gangster(Engine& engine, SceneObject& root, const StrikeRefs& refs) {
   SceneObject& g = engine.createObject("Gangster", &root);
   g.setTag("Gangster");
   g.setLayer(layers::Ahead); // the bike's forward ray looks for gangsters on this layer
   auto& capsule = g.add<CapsuleCollider>(0.3f, 1.8f);
   capsule.setCenter({0.0f, 0.9f, 0.0f});
-  addVisualPartsIfDrawn(g, gangsterModel());
+  makeGangster(engine, root, g, refs.heavyRider, refs.harleyRider);
   shadow(engine, g, 0.5f);
 }
 
@@ -121,6 +123,7 @@ void missileStrikes(Engine& engine, SceneObject& root, const StrikeRefs& refs) {
     SceneObject& m =
         body(engine, root, "missile" + std::to_string(i), "rocket", layers::PushedBack, {0.8f, 1.6f, 0.8f});
     addVisualPartsIfDrawn(m, missileStrikeModel());
+    addFallingBomb(engine, m);
     m.setActive(false);
     (i == 1 ? fire.missile1 : fire.missile2) = &m;
   }
@@ -180,7 +183,7 @@ SceneObject& buildHurdlePiece(Engine& engine, SceneObject& parent, const hurdles
     targetCar(engine, root, serial);
     break;
   case Piece::Gangster:
-    gangster(engine, root);
+    gangster(engine, root, strikes);
     break;
   case Piece::Missiles:
     missileStrikes(engine, root, strikes);

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/combat/WeaponRig.h"
 #include "game/combat/weaponAI.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/player/RiderRigs.h"
@@ -51,7 +52,7 @@ SceneObject& buildPlayerBike(Engine& engine) {
   auto& sound = root.add<SoundEmitter>();
   auto& bike = root.add<heavyBikeTurns>();
   auto& steering = root.add<tiltControl>();
-  root.add<weaponAI>();
+  auto& weapons = root.add<weaponAI>();
 
   SceneObject& com = child(engine, root, "COM", kCentreOfMass);
   SceneObject& front = child(engine, root, "wheel_F", {0.0f, kStrutTop, 0.5f * kWheelBase});
@@ -88,6 +89,7 @@ SceneObject& buildPlayerBike(Engine& engine) {
   steering.parentPlayer = &root.transform();
   steering.tallguy = &tallguy;
   steering.fatguy = &fatguy;
+  buildWeaponRig(root, weapons);
   for (RiderController* rider :
        {static_cast<RiderController*>(&heavyRider), static_cast<RiderController*>(&harleyRider)}) {
     rider->front = bike.wheel_F;

@@ -67,8 +67,11 @@ void desertTrack::onTriggerEnter(const Contact& contact) {
 
 bool desertTrack::goalMetAtFinish() const {
   if (levels::isCarHuntLevel(levelNo)) return shared::weaponAI::noOfCarsHit <= 0;
-  // The jeep's health comes with the jeep; a jeep that is gone from the road counts as destroyed.
-  if (levelNo == 9) return !jeep || !jeep->activeInHierarchy();
+  // The jeep's health when it has one; a jeep without it counts as destroyed once gone from the road.
+  if (levelNo == 9) {
+    if (const JeepTarget* target = jeep ? jeep->get<JeepTarget>() : nullptr) return target->jeepHealth() <= 0;
+    return !jeep || !jeep->activeInHierarchy();
+  }
   return true;
 }
 

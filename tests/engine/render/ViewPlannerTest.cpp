@@ -73,6 +73,28 @@ TEST_F(ViewPlanning, OpaqueGoesNearestFirstWithinAndAcrossBatches) {
   EXPECT_EQ(boxDepths, (std::vector<float>{10, 25, 40}));
 }
 
+TEST_F(ViewPlanning, GroundUnderTheCameraGoesAfterWhatStandsOnIt) {
+  // Pieces of ground as long as a road section, the first under the camera: by their centres
+  // they would be drawn first and everything on them drawn over them again.
+  const MeshId ground = r.addMesh(MeshBuilder::plane(20.0f, 112.0f));
+  const MaterialId sand = r.addMaterial({Vec4(0.9f, 0.7f, 0.4f, 1)});
+  camera.position = {0, 2, 0};
+  content.items.push_back({ground, sand, glm::translate(Mat4(1.0f), Vec3(0, 0, 40))});
+  content.items.push_back({ground, sand, glm::translate(Mat4(1.0f), Vec3(0, 0, 152))});
+  put(box, red, {0, 1, 6});
+  put(ball, blue, {0, 1, 90});
+  const ViewPlan& p = plan();
+  ASSERT_EQ(p.batches.size(), 3u);
+  EXPECT_EQ(p.batches[0].mesh, box);
+  EXPECT_EQ(p.batches[1].mesh, ball);
+  EXPECT_EQ(p.batches[2].mesh, ground);
+  EXPECT_EQ(p.batches[2].instanceCount, 2u);
+  EXPECT_FLOAT_EQ(p.instances[p.batches[2].firstInstance].model[3].z, 40.0f); // nearest first inside
+
+  r.setSurroundingsLast(false); // by centres: the ground goes before the ball that stands on it
+  EXPECT_EQ(plan().batches[1].mesh, ground);
+}
+
 TEST_F(ViewPlanning, FarItemsUseTheLowDetailMesh) {
   const MeshId coarse = r.addMesh(MeshBuilder::sphere(0.5f, 3, 6));
   ASSERT_TRUE(r.setLowDetailMesh(ball, coarse, 50.0f));
@@ -87,6 +109,10 @@ TEST_F(ViewPlanning, FarItemsUseTheLowDetailMesh) {
   const std::int64_t fine = static_cast<std::int64_t>(MeshBuilder::sphere(0.5f).triangleCount());
   EXPECT_EQ(r.stats().triangles,
             fine + 2 * static_cast<std::int64_t>(MeshBuilder::sphere(0.5f, 3, 6).triangleCount()));
+  r.setLowDetailEnabled(false); // every item at full detail, the setting kept
+  EXPECT_EQ(plan().batches.size(), 1u);
+  r.setLowDetailEnabled(true);
+  EXPECT_EQ(plan().batches.size(), 2u);
   ASSERT_TRUE(r.setLowDetailMesh(ball, {}, 0.0f)); // off again
   EXPECT_EQ(plan().batches.size(), 1u);
 }

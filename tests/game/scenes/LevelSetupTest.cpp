@@ -245,6 +245,8 @@ TEST(BuiltLevel, MissileStrikesComeOnLevelsFifteenAndTwentyEightOnly) {
 TEST(BuiltLevel, OnLevelTwentyEightTheStrikesLandAheadOfTheBike) {
   DesertRace race(optionsFor(28));
   race.begin();
+  // The helicopter's missiles would bring the bike down, and a crashed rider gets no strikes.
+  if (SceneObject* heli = race.engine.find("helicopter")) heli->setActive(false);
   MissileFire& fire = *race.engine.findComponent<MissileFire>();
   for (int frame = 0; frame < 60 * 20 && fire.strikes == 0; ++frame) race.frames(1);
   ASSERT_GT(fire.strikes, 0);

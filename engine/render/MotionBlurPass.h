@@ -1,0 +1,26 @@
+#pragma once
+// The screen pass of the per-object motion blur: reads a velocity picture (see
+// MotionVectorMaterialFactory) as "_Velocity" and averages the frame from each pixel forward
+// along its velocity. Where the velocity is under half a pixel the frame passes through unchanged.
+
+#include "engine/render/PostEffect.h"
+
+namespace dr {
+
+class MotionBlurPass : public PostEffect {
+public:
+  enum class Output { Full = 0, Velocity = 1 }; // the blurred frame, or the velocity picture
+
+  TextureId velocity{};
+  Output output = Output::Full;
+  float shutter = 1.0f;    // share of a frame's movement smeared over, 0..2
+  float maxLength = 0.06f; // longest smear, in view widths
+  bool active = false;
+
+  std::string fragmentShader() const override;
+  Parameters parameters() const override;
+  bool enabled() const override { return active && velocity.valid(); }
+  std::vector<Input> inputs() const override { return {{"_Velocity", velocity}}; }
+};
+
+} // namespace dr

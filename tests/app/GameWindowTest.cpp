@@ -1,0 +1,226 @@
+// The game's window offscreen (no X server): its speed steps, its frame statistics and the
+// settings it takes at run time. Fails when OpenGL 3.3 cannot be had: the game needs it.
+#include "app/GameWindow.h"
+#include "app/Autopilot.h"
+#include "app/FrameStatsFile.h"
+#include "app/GameSession.h"
+#include "app/scenario/StateDump.h"
+#include "app/settings/SettingsKeeper.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace dr;
+using namespace dr::app;
+
+namespace {
+
+std::unique_ptr<GameWindow> openOffscreen(int width = 640, int height = 360) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  GlWindow::Settings settings;
+  settings.hidden = true;
+  settings.width = width;
+  settings.height = height;
+  std::string error;
+  auto window = GameWindow::open(settings, error);
+  EXPECT_TRUE(window) << error;
+  return window;
+}
+
+void frames(GameWindow& window, int count) {
+  for (int i = 0; i < count; ++i) {
+    window.pollEvents();
+    window.drawFrame();
+    window.present();
+  }
+}
+
+Image shot(GameWindow& window) {
+  window.redraw();
+  Image image;
+  EXPECT_TRUE(window.renderer().readPixels(image));
+  window.present();
+  return image;
+}
+
+void pressKey(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  SDL_PushEvent(&e);
+}
+
+} // namespace
+
+TEST(GameWindow, SpeedStepsChangeNoPixelButFarProps) {
+  auto window = openOffscreen(1280, 720);
+  ASSERT_TRUE(window);
+  GameSession session({});
+  window->attach(session);
+  // Level 8 opens without an intro: an intro's dunes cut the ground, and where two surfaces meet
+  // at one depth the drawing order picks the pixel.
+  session.store().setInt("levels", 8);
+  session.autopilot().enabled = true;
+  ASSERT_TRUE(session.engine().loadScene("desert"));
+  // Into the race, where the HUD and its buttons show, without drawing on the way.
+  session.renderSystem()->setDrawing(false);
+  for (int i = 0; i < 400; ++i) {
+    window->pollEvents();
+    session.runLiveFrame();
+  }
+  session.renderSystem()->setDrawing(true);
+  window->setRenderScaleFixed(1.0f);
+
+  GameWindow::Tuning plain = GameWindow::Tuning::none();
+  // Far props, text outlines and rounded corners change on purpose; the other steps must change
+  // nothing.
+  plain.lowDetail = true;
+  plain.uiLightOutline = GameWindow::Tuning{}.uiLightOutline;
+  plain.uiArcError = GameWindow::Tuning{}.uiArcError;
+  window->setTuning(plain);
+  const Image before = shot(*window);
+  window->setTuning(GameWindow::Tuning{});
+  const Image after = shot(*window);
+  ASSERT_EQ(before.pixels.size(), after.pixels.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < before.pixels.size(); i += 4)
+    differing += before.pixels[i] != after.pixels[i] || before.pixels[i + 1] != after.pixels[i + 1] ||
+                 before.pixels[i + 2] != after.pixels[i + 2];
+  EXPECT_EQ(differing, 0u);
+}
+
+TEST(GameWindow, FrameStatsReachTheOverlayTheDumpAndTheCsvFile) {
+  auto window = openOffscreen();
+  ASSERT_TRUE(window);
+  GameSession session({});
+  window->attach(session);
+  ASSERT_TRUE(session.engine().loadScene("showcase"));
+  const std::string path = (std::filesystem::temp_directory_path() / "dr_frame_stats_test.csv").string();
+  FrameStatsFile file;
+  std::string error;
+  ASSERT_TRUE(file.open(path, error)) << error;
+  window->setFrameObserver([&file](const FrameRecord& f) { file.write(f); });
+
+  EXPECT_FALSE(window->overlayVisible());
+  pressKey(SDLK_F3);
+  frames(*window, 12);
+  EXPECT_TRUE(window->overlayVisible());
+  window->setFrameObserver(nullptr);
+  ASSERT_TRUE(file.close());
+
+  const FrameStatsSummary s = window->frameStats().summary();
+  EXPECT_EQ(s.frames, 12);
+  EXPECT_GT(s.p50Ms, 0.0);
+  EXPECT_GE(s.p99Ms, s.p50Ms);
+  EXPECT_GT(s.drawCalls, 0);
+  EXPECT_GT(s.triangles, 0);
+
+  const nlohmann::json dump = dumpState(session);
+  ASSERT_TRUE(dump.contains("frameStats"));
+  EXPECT_EQ(dump["frameStats"]["frames"], 12);
+  EXPECT_DOUBLE_EQ(dump["frameStats"]["p99Ms"].get<double>(), s.p99Ms);
+  EXPECT_EQ(dump["frameStats"]["drawCalls"], s.drawCalls);
+  GameSession headless({});
+  EXPECT_FALSE(dumpState(headless).contains("frameStats")); // wall clock would make dumps differ
+
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "frame,ms,render_scale,draw_calls,triangles");
+  int rows = 0;
+  while (std::getline(in, line)) {
+    std::stringstream cells(line);
+    std::string frame, ms, scale, calls, triangles;
+    std::getline(cells, frame, ',');
+    std::getline(cells, ms, ',');
+    std::getline(cells, scale, ',');
+    std::getline(cells, calls, ',');
+    std::getline(cells, triangles, ',');
+    EXPECT_EQ(std::stoi(frame), rows);
+    EXPECT_GT(std::stod(ms), 0.0);
+    EXPECT_GE(std::stod(scale), 0.5);
+    EXPECT_GT(std::stoi(calls), 0);
+    EXPECT_GT(std::stoll(triangles), 0);
+    ++rows;
+  }
+  EXPECT_EQ(rows, 12);
+  std::filesystem::remove(path);
+}
+
+TEST(GameWindow, SettingsTakeEffectFromTheNextFrame) {
+  auto window = openOffscreen();
+  ASSERT_TRUE(window);
+  GameSession session({});
+  window->attach(session);
+  ASSERT_TRUE(session.engine().loadScene("showcase"));
+  EXPECT_EQ(window->frameCap(), 60); // the settings' default
+
+  for (int cap : {30, 60, 120, 0}) {
+    window->setFrameCap(cap);
+    EXPECT_EQ(window->frameCap(), cap);
+  }
+  EXPECT_TRUE(window->setVsync(false));
+  EXPECT_FALSE(window->vsync());
+
+  window->setRenderScaleFixed(0.75f);
+  EXPECT_FALSE(window->renderScale().isAuto());
+  frames(*window, 3);
+  EXPECT_FLOAT_EQ(window->renderer().renderScale(), 0.75f);
+  EXPECT_FLOAT_EQ(window->frameStats().summary().renderScale, 0.75f);
+
+  window->setWindowSize(800, 450);
+  frames(*window, 1);
+  int w = 0, h = 0;
+  window->window().drawableSize(w, h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(window->renderer().screenWidth(), 800);
+  EXPECT_EQ(window->renderer().screenHeight(), 450);
+
+  window->setRenderScaleAuto(1000.0 / 30.0);
+  EXPECT_TRUE(window->renderScale().isAuto());
+  EXPECT_DOUBLE_EQ(window->renderScale().targetMs(), 1000.0 / 30.0);
+  frames(*window, 2);
+}
+
+// The player's display settings reach the window: the cap its pacer, "auto" the dynamic
+// resolution aiming at the cap's frame time, a fixed scale the renderer.
+TEST(GameWindow, DisplaySettingsDriveThePacerAndTheRenderScale) {
+  auto window = openOffscreen();
+  ASSERT_TRUE(window);
+  GameSession session({});
+  window->attach(session);
+  ASSERT_TRUE(session.engine().loadScene("showcase"));
+  struct Case {
+    int cap;
+    bool automatic;
+    float scale;
+    double targetMs; // of the automatic scale
+  };
+  const std::vector<Case> cases = {
+      {30, true, 1.0f, 1000.0 / 30.0}, {60, true, 1.0f, 1000.0 / 60.0}, {120, true, 1.0f, 1000.0 / 120.0},
+      {0, true, 1.0f, 1000.0 / 60.0},  {60, false, 0.75f, 0.0},         {120, false, 0.5f, 0.0},
+  };
+  for (const Case& c : cases) {
+    UserSettings next = session.settings().settings();
+    next.frameCap = c.cap;
+    next.autoRenderScale = c.automatic;
+    next.renderScale = c.scale;
+    session.settings().change(next);
+    frames(*window, 2);
+    EXPECT_EQ(window->frameCap(), c.cap);
+    EXPECT_EQ(window->renderScale().isAuto(), c.automatic) << "cap " << c.cap;
+    if (c.automatic)
+      EXPECT_DOUBLE_EQ(window->renderScale().targetMs(), c.targetMs) << "cap " << c.cap;
+    else
+      EXPECT_FLOAT_EQ(window->renderer().renderScale(), c.scale) << "cap " << c.cap;
+    const DisplayState state = session.settings().display().state();
+    EXPECT_EQ(state.frameCap, c.cap);
+    EXPECT_EQ(state.autoRenderScale, c.automatic);
+  }
+}
