@@ -26,22 +26,6 @@ UiText& words(SceneObject& parent, const char* name, const UiPlacement& at, cons
   return t;
 }
 
-const char* kindName(AdScreen::FullScreen kind) {
-  switch (kind) {
-  case AdScreen::FullScreen::Interstitial:
-    return "interstitial";
-  case AdScreen::FullScreen::Rewarded:
-    return "rewarded";
-  case AdScreen::FullScreen::AppOpen:
-    return "appOpen";
-  case AdScreen::FullScreen::Review:
-    return "review";
-  case AdScreen::FullScreen::None:
-    break;
-  }
-  return "";
-}
-
 // The standard 320 × 50 banner, kept clear of the top row of the HUD and the menus' corner
 // buttons; a house banner has nothing to click, so pointers pass through it.
 UiPlacement bannerPlace(BannerPosition p) {
@@ -158,7 +142,7 @@ void AdOverlay::inspect(Inspector& in) { DR_FIELD(in, showing); }
 void AdOverlay::onFrame() {
   const AdService* ads = engine().services().ads;
   const AdScreen s = ads ? ads->screen() : AdScreen{};
-  showing = kindName(s.fullScreen);
+  showing = fullScreenName(s.fullScreen);
 
   const bool ad = s.fullScreen != AdScreen::FullScreen::None && s.fullScreen != AdScreen::FullScreen::Review;
   show(fullScreen, ad);
