@@ -37,7 +37,7 @@ void SpinFirework::onFrame() {
     UiImage* s = sparks[i];
     if (UiRect* rect = s->object().get<UiRect>()) {
       rect->placement().position = {r * std::cos(angle), r * std::sin(angle)};
-      const float size = 18.0f * (1.0f - 0.6f * burst);
+      const float size = 26.0f * (1.0f - 0.6f * burst);
       rect->placement().size = {size, size};
     }
     Vec4 c = s->colour();

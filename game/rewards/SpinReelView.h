@@ -30,7 +30,7 @@ public:
   Vec2 prizeFrom{0.0f};        // its position at the reel's centre and at the display spot (pixels)
   Vec2 prizeTo{0.0f};
   Vec2 prizeSize{124.0f, 100.0f};
-  static constexpr float kPrizeGrowth = 0.8f; // times its size added at the display spot
+  static constexpr float kPrizeGrowth = 0.5f; // times its size added at the display spot
 
 protected:
   void onFrame() override;

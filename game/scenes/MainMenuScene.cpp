@@ -254,7 +254,7 @@ void buildRewardPanels(MenuUi& ui) {
   prize.object().setActive(false);
   view.prize = &prize;
   view.prizeFrom = {0.0f, -20.0f};
-  view.prizeTo = {0.0f, -60.0f};
+  view.prizeTo = {0.0f, -30.0f};
   resetDailySpin* wheel = ui.spin;
   wheel->mainmenu = &m;
   wheel->ticketImage = &reel;
