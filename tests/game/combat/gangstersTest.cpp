@@ -133,6 +133,19 @@ TEST(gangsters, AKillThrowsARagdollForwardAndPaysFiftyOnce) {
   race.frames(2); // a dead gangster does nothing more
 }
 
+TEST(gangsters, AShooterFindsTheGangsterFromItsTaggedBodyAndTheJeepFromItsTag) {
+  {
+    GangRace race;
+    gangsters& g = race.gangster();
+    ASSERT_TRUE(g.itself->hasTag("Gangster"));
+    EXPECT_EQ(g.itself->getInParent<GangsterTarget>(), static_cast<GangsterTarget*>(&g));
+  }
+  GangRace race(9);
+  SceneObject* jeep = race.engine.findWithTag("jeep");
+  ASSERT_NE(jeep, nullptr);
+  EXPECT_NE(jeep->getInParent<JeepTarget>(), nullptr);
+}
+
 TEST(gangsters, AreSwitchedOffOnceTheBikeIsTenPast) {
   GangRace race;
   gangsters& g = race.gangster();
