@@ -87,7 +87,7 @@ SceneObject& buildHeliMissile(Engine& engine) {
   root.add<MissleDestroy>().explosionEffect = &blastObject;
   auto& trail = root.add<SmokeTrail>();
   trail.tail = {0.0f, 0.0f, -0.8f};
-  trail.puffSize = 0.35f;
+  trail.puffSize = 0.22f;
   engine.endBuild();
   return root;
 }
