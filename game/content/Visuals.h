@@ -50,6 +50,9 @@ bool isDrawn(Engine& engine);
 // The same, made only when the engine draws: scenery a headless run never needs (it keeps just
 // `parent`).
 void addVisualPartsIfDrawn(SceneObject& parent, const std::vector<VisualPart>& parts);
+// Marks a fast object (a bike, a car, a missile) for the race camera's motion blur: every drawn
+// part of the tree, already built, gets an ObjectBlur. Nothing when the engine does not draw.
+void addObjectBlur(SceneObject& root);
 
 // How a road and the ground around it look: the strip's shape and colours, registered as mesh
 // `meshName`, and the ground plane's material (none: nothing under the road) and height.

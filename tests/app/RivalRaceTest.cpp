@@ -39,11 +39,19 @@ Band rideAndMeasure(int level, int seconds) {
   session.autopilot().enabled = true;
   Band band;
   float away[2] = {0.0f, 0.0f};
+  float sinceBoost = kRespawnSeconds; // seconds since the last boost ended
   for (int frame = 0; frame < seconds * 60; ++frame) {
     session.runFrame();
     if (game::shared::endlessmodeGraphics::gameMode != game::GameMode::Idle) continue;
     SceneObject* bike = session.engine().findWithTag("Player");
     if (!bike) continue;
+    // A boost (the boost pickup) carries the player away faster than any rival rides: the band
+    // counts again once the rivals have had time to come back after it.
+    sinceBoost = game::shared::heavyBikeTurns::boostbool ? 0.0f : sinceBoost + 1.0f / 60.0f;
+    if (sinceBoost < kRespawnSeconds) {
+      away[0] = away[1] = 0.0f;
+      continue;
+    }
     const Vec3 p = bike->transform().position();
     int seat = 0;
     for (const char* name : {"opponentFatguyBike", "heavybike endless"}) {
