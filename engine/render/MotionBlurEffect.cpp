@@ -100,7 +100,9 @@ void MotionBlurEffect::imageReady(RenderSystem& system, Renderer& renderer, cons
   if (newStep)
     for (ObjectBlur* o : mine) o->updateMatrices(*info, renderer);
   if (!blurring || !pass_ || !m_velocityCamera) return;
-  if (!ensureTarget(renderer, renderer.screenWidth(), renderer.screenHeight())) {
+  int width = 0, height = 0;
+  renderer.screenPictureSize(width, height);
+  if (!ensureTarget(renderer, width, height)) {
     pass_->velocity = {};
     return;
   }

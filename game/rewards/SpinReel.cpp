@@ -27,8 +27,12 @@ resetDailySpin& buildSpinReel(Engine& engine, Vec3 at) {
   }
   SceneObject& pointer = engine.createObject("spinPointer");
   pointer.transform().setPosition(at + Vec3{0.0f, 0.0f, -0.5f});
+  // The display spot: straight above the pointer, a dozen flight steps away.
+  SceneObject& display = engine.createObject("spinDisplay");
+  display.transform().setPosition(at + Vec3{0.0f, 12.0f, -0.5f});
   resetDailySpin& spin = reel.add<resetDailySpin>();
   spin.pointer = &pointer;
+  spin.target = &display;
   spin.wrapLength = kTileSpacing * static_cast<float>(kSpinTiles.size());
   return spin;
 }
