@@ -13,6 +13,7 @@
 
 namespace dr {
 class RigidBody;
+class SoundEmitter;
 class UiText;
 } // namespace dr
 
@@ -48,6 +49,7 @@ public:
   UiText* bonusText = nullptr;
   SceneObject* ticketImage = nullptr;
   SceneObject* firework = nullptr;
+  SoundEmitter* rewardSound = nullptr; // played once when the prize is found
   SceneObject* pointer = nullptr;   // the prize is found by a ray from it along +z
   SceneObject* target = nullptr;    // the display spot the prize tile flies to
   SceneObject* prizeTile = nullptr; // the tile on its flight, while it flies or shows
