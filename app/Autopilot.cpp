@@ -2,8 +2,10 @@
 
 #include "app/GameSession.h"
 #include "app/ProjectileDodge.h"
+#include "app/RoadItemsAhead.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/GameActions.h"
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
@@ -163,6 +165,9 @@ void Autopilot::look(float bikeZ) {
   for (const SceneObject* rival : rivalRiders_)
     if (rival->activeInHierarchy()) rivals_.push_back(rival->transform().position());
   if (bike_) projectilesInFlight_ = addProjectileThreats(session_.engine(), *bike_, threats_);
+  const RigidBody* body = bike_ ? bike_->get<RigidBody>() : nullptr;
+  addRoadItemsAhead(session_.engine(), bikeZ, body ? glm::length(body->velocity()) : 0.0f, kLookAhead,
+                    threats_);
 }
 
 void Autopilot::plan(float bikeX) {
@@ -171,7 +176,7 @@ void Autopilot::plan(float bikeX) {
   // unit forward is 60 t, whatever the speed.
   const float reach = 60.0f * (tilt > 0.0f ? tilt : 0.0055f) * kSteerShare;
   targetX_ = LanePlanner(reach).plan(bikeX, threats_);
-  if (bike_) targetX_ = weapons_.steer(targetX_, bikeX, bike_->transform().position().z, threats_);
+  if (bike_) targetX_ = weapons_.steer(targetX_, bike_->transform().position().z, threats_);
 }
 
 void Autopilot::attack(float bikeX, float bikeZ) {

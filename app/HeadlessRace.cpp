@@ -4,6 +4,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/ProfileClaim.h"
+#include "app/RoadTally.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/ExitSaver.h"
 #include "game/combat/weaponAI.h"
@@ -156,14 +157,18 @@ int runHeadlessRace(const AppOptions& options) {
           w->shotsFired, w->shotHits, w->missilesFired, w->meleeHits, w->carsDestroyed);
   if (options.autopilot) {
     const WeaponPilot& pilot = session.autopilot().weapons();
-    std::printf("autopilot     %d swings, %d shots, %d boosts, %d supply panels closed\n", pilot.swings,
-                pilot.shots, pilot.boosts, pilot.panelsClosed);
+    std::printf(
+        "autopilot     %d swings, %d shots, %d boosts, %d supply panels closed, %d videos for bullets\n",
+        pilot.swings, pilot.shots, pilot.boosts, pilot.panelsClosed, pilot.videosWatched);
   }
   std::printf("stocks        ammos %d, missiles %d, boosts %d, shields %d\n", store.getInt(game::keys::ammos),
               store.getInt(game::keys::missile), store.getInt(game::keys::boosts),
               store.getInt(game::keys::shields));
   for (const std::string& line : attackerReport(session.engine()))
     std::printf("attackers     %s\n", line.c_str());
+  const RoadTally road = roadTally(session.engine());
+  std::printf("pickups       %d (%s)\n", road.pickups, road.pickupKinds.c_str());
+  std::printf("cars down     %d of %d on the road\n", road.carsWrecked, road.cars);
 
   const int exitCode = session.leave(exitSaver, options.dump);
   const std::string where = store.path() == ":memory:"                           ? "in memory, not kept"

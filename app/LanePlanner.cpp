@@ -52,6 +52,10 @@ float LanePlanner::plan(float bikeX, const std::vector<Obstacle>& ahead) const {
   const auto laneCost = [&](const Row& row, float x) {
     float c = kMiddleCost * std::fabs(x - limits_.middle);
     for (const Obstacle* o : row.members) {
+      if (o->reward > 0.0f) {
+        if (std::fabs(x - o->x) < o->halfWidth) c -= o->reward;
+        continue;
+      }
       if (blocks(*o, x)) c += kBlocked * o->severity;
       if (o->ramp && std::fabs(x - o->x) <= kRampLane) c -= kRampBonus;
     }

@@ -17,6 +17,7 @@ struct Obstacle {
   float halfLength;      // how far it reaches along the road either side of its centre
   bool ramp = false;     // a flyover ramp: ride its centre line, or keep off its edges
   float severity = 1.0f; // what meeting it costs: 1 a crash, less for a wobble
+  float reward = 0.0f;   // what riding through it earns (a pickup, a coin); such a one never blocks
 };
 
 struct LaneLimits {

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/CarWreck.h"
 #include "game/combat/weaponAI.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 namespace dr::app {
@@ -42,7 +45,7 @@ int band(float x, const game::weaponAI& w) {
 
 void WeaponPilot::reset() {
   cooldown_ = boostCooldown_ = raceFrames_ = 0;
-  ammoOut_ = missileOut_ = boostOut_ = shieldRaised_ = false;
+  ammoOut_ = missileOut_ = boostOut_ = shieldRaised_ = videoTried_ = false;
 }
 
 void WeaponPilot::tap(const char* action) {
@@ -51,13 +54,45 @@ void WeaponPilot::tap(const char* action) {
 
 bool WeaponPilot::closeOpenPanel() {
   UiSystem& ui = session_.ui();
-  for (const auto& p : kPanels)
-    if (ui.isVisible(p[0])) {
-      ui.click(p[1]);
-      ++panelsClosed;
-      return true;
-    }
+  for (const auto& p : kPanels) {
+    if (!ui.isVisible(p[0])) continue;
+    // Out of bullets on a car hunt: the panel's video offer, once, if it has one; else close it.
+    if (std::string_view(p[0]) == "ammoPanel" && !videoTried_ && huntingCars())
+      if (const std::string video = videoOfferOn(p[0]); !video.empty()) {
+        videoTried_ = true;
+        ui.click(video);
+        ++videosWatched;
+        return true;
+      }
+    ui.click(p[1]);
+    ++panelsClosed;
+    videoTried_ = false;
+    return true;
+  }
   return false;
+}
+
+bool WeaponPilot::huntingCars() const {
+  const SceneObject* bike = session_.engine().findWithTag("Player");
+  const game::weaponAI* w = bike ? bike->get<game::weaponAI>() : nullptr;
+  return w && game::levels::isCarHuntLevel(w->levelID) && game::shared::weaponAI::noOfCarsHit > 0;
+}
+
+std::string WeaponPilot::videoOfferOn(const char* panel) const {
+  const SceneObject* root = session_.engine().findIncludingInactive(panel);
+  std::vector<const SceneObject*> open{root};
+  while (!open.empty()) {
+    const SceneObject* o = open.back();
+    open.pop_back();
+    if (!o) continue;
+    const std::string& name = o->name();
+    if (o->get<UiButton>() &&
+        (name.find("Video") != std::string::npos || name.find("video") != std::string::npos) &&
+        session_.ui().isVisible(name))
+      return name;
+    for (const Transform* c : o->transform().children()) open.push_back(&c->object());
+  }
+  return "";
 }
 
 SceneObject* WeaponPilot::huntTarget(float bikeZ, float nearest, float farthest) const {
@@ -85,9 +120,7 @@ SceneObject* WeaponPilot::ammoPickupAhead(float bikeZ) const {
   return best;
 }
 
-float WeaponPilot::steer(float plannedX, float bikeX, float bikeZ,
-                         const std::vector<Obstacle>& threats) const {
-  (void)bikeX;
+float WeaponPilot::steer(float plannedX, float bikeZ, const std::vector<Obstacle>& threats) const {
   SceneObject* bike = session_.engine().findWithTag("Player");
   const game::weaponAI* w = bike ? bike->get<game::weaponAI>() : nullptr;
   if (!w || !game::levels::isCarHuntLevel(w->levelID)) return plannedX;

@@ -39,6 +39,24 @@ struct ClassCollector : ClassFieldInspector {
   }
 };
 
+// The pickups, magnet, coin groups and cars of the race, one line each: those on the road and those
+// it has put away (a passed car, a wreck), but not the hurdle sets the level left switched off.
+nlohmann::json roadItems(Engine& engine) {
+  nlohmann::json road = nlohmann::json::array();
+  for (SceneObject* o : engine.objects()) {
+    const auto* item = o->get<game::RoadItem>();
+    const SceneObject* parent = o->parent();
+    if (!item || (!o->activeInHierarchy() && !(parent && parent->activeInHierarchy()))) continue;
+    const game::RoadItemStatus s = item->roadStatus();
+    road.push_back({{"name", o->name()},
+                    {"kind", s.kind},
+                    {"what", s.what},
+                    {"state", o->activeInHierarchy() ? s.state : "off the road"},
+                    {"position", vec(o->transform().position())}});
+  }
+  return road;
+}
+
 } // namespace
 
 nlohmann::json dumpState(GameSession& session) {
@@ -120,6 +138,7 @@ nlohmann::json dumpState(GameSession& session) {
   if (!rivals.empty()) j["rivals"] = rivals;
   // The helicopter, the jeep, the gangsters and what is in flight, one entry each.
   if (nlohmann::json attackers = attackerDump(engine); !attackers.empty()) j["attackers"] = attackers;
+  if (nlohmann::json road = roadItems(engine); !road.empty()) j["road"] = road;
 
   nlohmann::json& ui = j["ui"] = nlohmann::json::array();
   for (const UiLayoutEntry& e : session.ui().layout().entries()) {

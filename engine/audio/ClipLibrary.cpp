@@ -1,5 +1,9 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace dr {
 
 void ClipLibrary::addRecipe(ClipRecipe recipe) {
@@ -27,7 +31,25 @@ ClipRef ClipLibrary::find(std::string_view name) const {
 }
 
 void ClipLibrary::buildAll() {
-  for (const std::string& name : recipeOrder_) get(name);
+  // Recipes are self-contained (each makes its own noise), so they are made side by side. Taken
+  // last registered first: the long music tracks come last and should not start at the end.
+  std::vector<std::pair<const std::string*, const ClipRecipe*>> todo;
+  for (auto it = recipeOrder_.rbegin(); it != recipeOrder_.rend(); ++it)
+    if (!clips_.count(*it))
+      if (const ClipRecipe* r = recipe(*it)) todo.emplace_back(&*it, r);
+  std::vector<ClipRef> made(todo.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < todo.size(); i = next++) made[i] = todo[i].second->make();
+  };
+  const std::size_t helpers =
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMaxBuildThreads) - 1;
+  std::vector<std::thread> pool;
+  for (std::size_t h = 0; h < std::min(helpers, todo.size()); ++h) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (std::size_t i = 0; i < todo.size(); ++i)
+    if (made[i]) clips_.emplace(*todo[i].first, std::move(made[i]));
 }
 
 std::vector<std::string> ClipLibrary::build(std::span<const std::string> names) {

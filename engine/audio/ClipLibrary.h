@@ -2,7 +2,8 @@
 // All clips of a run, by name. The game registers the recipes of its clips at start-up; a clip is
 // built from its recipe either up front (buildAll(), or build() for a chosen few) or lazily on the
 // first get() of its name, so tests pay only for the clips they touch. Clips from elsewhere can be
-// added by hand, and stand in for a recipe of the same name. Main thread only.
+// added by hand, and stand in for a recipe of the same name. Main thread only (buildAll() makes
+// the clips on helper threads of its own and returns when they are all done).
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/ClipRecipe.h"
@@ -31,7 +32,8 @@ public:
   // Only clips already built or added; never synthesises.
   ClipRef find(std::string_view name) const;
 
-  // Builds every recipe's clip.
+  // Builds every recipe's clip not built yet, on up to kMaxBuildThreads threads at once.
+  static constexpr std::size_t kMaxBuildThreads = 8;
   void buildAll();
   // Unknown names are skipped and returned, so a caller can report them.
   std::vector<std::string> build(std::span<const std::string> names);

@@ -449,7 +449,16 @@ void GlRenderer::renderView(const CameraView& view, const PixelRect& screenRect,
 
   uploadInstances(plan);
   if (view.motionVectors) {
-    drawVelocities(plan);
+    // What stands still only hides what is behind it, and the picture just drawn has its depth
+    // already: the pass tests against that depth in place, far cheaper than drawing the whole
+    // scene again (and no copy to wait for).
+    const bool reuse = viaCanvas_ && view.target && whole && outW == scene_.width && outH == scene_.height;
+    if (reuse) gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
+    drawVelocities(plan, reuse);
+    if (reuse) {
+      auto own = targets_.find(view.target.value);
+      gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, own->second.depth);
+    }
     return;
   }
   const Vec3 sunTowards = -glm::normalize(
@@ -528,10 +537,15 @@ void GlRenderer::drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting
   }
 }
 
-void GlRenderer::drawVelocities(const ViewPlan& plan) {
+void GlRenderer::drawVelocities(const ViewPlan& plan, bool stillFromDepth) {
   setBlend(kBlendOff);
   setDepth(DepthMode::Write);
   setCulling(false);
+  // Drawn again, a moving object's own surface must not lose against its depth in the picture.
+  if (stillFromDepth) {
+    gl_.Enable(GL_POLYGON_OFFSET_FILL);
+    gl_.PolygonOffset(-1.0f, -4.0f);
+  }
   gl_.UseProgram(velocityProgram_.id());
   gl_.UniformMatrix4fv(vu_.viewProj, 1, GL_FALSE, &plan.viewProjection[0][0]);
   gl_.UniformMatrix4fv(vu_.projection, 1, GL_FALSE, &plan.projection[0][0]);
@@ -543,6 +557,7 @@ void GlRenderer::drawVelocities(const ViewPlan& plan) {
     if (mesh == meshes_.end()) continue;
     const Material* m = resources().materials.find(b.material);
     const int moving = m && m->shading == Shading::MotionVectors ? 1 : 0;
+    if (!moving && stillFromDepth) continue;
     if (moving != lastMoving) gl_.Uniform1i(vu_.moving, lastMoving = moving);
     if (moving) {
       const MotionVectorMatrices& mv = m->motion;
@@ -556,6 +571,7 @@ void GlRenderer::drawVelocities(const ViewPlan& plan) {
     gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->second.indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(b.instanceCount));
   }
+  gl_.Disable(GL_POLYGON_OFFSET_FILL);
   gl_.BindVertexArray(0);
   gl_.Disable(GL_SCISSOR_TEST);
 }
@@ -672,6 +688,11 @@ void GlRenderer::setTextureSmoothing(bool smooth) {
     gl_.BindTexture(GL_TEXTURE_2D, it->second);
     applyTextureFilter();
   });
+}
+
+void GlRenderer::screenPictureSize(int& width, int& height) const {
+  width = viaCanvas_ ? scene_.width : screenWidth();
+  height = viaCanvas_ ? scene_.height : screenHeight();
 }
 
 void GlRenderer::setRenderScale(float scale, bool smooth) {

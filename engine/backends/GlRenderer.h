@@ -21,6 +21,7 @@ public:
 
   const char* backendName() const override { return "opengl"; }
   bool readPixels(Image& out) override;
+  void screenPictureSize(int& width, int& height) const override;
 
   // Screen views are drawn at `scale` (0.25..1) of the screen's size and stretched to
   // fill it: fewer pixels to shade on a software rasteriser. Render targets keep their
@@ -89,7 +90,8 @@ private:
   void clearScreenOnce();
   void drawSky(const CameraView& view, const ViewPlan& plan, const Lighting& lighting);
   void drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting& lighting);
-  void drawVelocities(const ViewPlan& plan);
+  // `stillFromDepth`: the target holds the picture's depth, so only moving items are drawn.
+  void drawVelocities(const ViewPlan& plan, bool stillFromDepth);
   void uploadInstances(const ViewPlan& plan);
 
   GlFunctions gl_;

@@ -19,7 +19,7 @@ struct UserSettings {
   int frameCap = 60;           // frames per second: 30, 60, 120, or 0 for none
   bool autoRenderScale = true; // the renderer picks its scale for the frame time
   float renderScale = 1.0f;    // of the window, 0.5..1, when not automatic
-  bool motionBlur = true;      // kept for the motion blur still to come
+  bool motionBlur = true;      // the race camera's motion blur and the boost blur
   float drawDistance = 1.0f;   // times the scene's own view distance
   float effectsVolume = 1.0f;  // 0..1
   float musicVolume = 1.0f;    // 0..1

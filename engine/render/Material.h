@@ -37,7 +37,7 @@ struct Material {
   TextureId texture{}; // none: plain white
   Shading shading = Shading::Lit;
   Blend blend = Blend::Opaque;
-  bool doubleSided = false; // draw back faces too (planes seen from both sides)
+  bool doubleSided = false;      // draw back faces too (planes seen from both sides)
   MotionVectorMatrices motion{}; // read only with Shading::MotionVectors
 };
 

@@ -93,7 +93,9 @@ void MotionBlurEffect::imageReady(RenderSystem& system, Renderer& renderer, cons
   // Kept up to date while the blur is off too, so switching it on smears nothing stale.
   for (ObjectBlur* o : mine) o->updateMatrices(*info, renderer);
   if (!blurring || !pass_ || !m_velocityCamera) return;
-  if (!ensureTarget(renderer, renderer.screenWidth(), renderer.screenHeight())) {
+  int width = 0, height = 0;
+  renderer.screenPictureSize(width, height);
+  if (!ensureTarget(renderer, width, height)) {
     pass_->velocity = {};
     return;
   }

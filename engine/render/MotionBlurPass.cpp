@@ -28,16 +28,12 @@ void main() {
   vec2 v = velocityAt(vUv) * uParams[0].y;
   float len = length(v);
   if (len > uParams[0].z) v *= uParams[0].z / len;
-  if (length(v / uTexel) < 0.5) {
-    fragColour = texture(uFrame, vUv);
-    return;
-  }
-  const int taps = 12;
+  // One tap where nothing moves. A count, not a branch: a software rasteriser runs both sides of a
+  // branch, but leaves a loop as soon as every pixel it shades at once is done.
+  int taps = length(v / uTexel) < 0.5 ? 1 : 12;
+  float step = 1.0 / float(max(taps - 1, 1));
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < taps; ++i) {
-    float t = float(i) / float(taps - 1);
-    sum += texture(uFrame, vUv + v * t).rgb;
-  }
+  for (int i = 0; i < taps; ++i) sum += texture(uFrame, vUv + v * (float(i) * step)).rgb;
   fragColour = vec4(sum / float(taps), 1.0);
 }
 )";

@@ -90,6 +90,12 @@ public:
 
   // The screen's pixels after endFrame, top row first. False if the backend has none.
   virtual bool readPixels(Image& out) = 0;
+  // The size in pixels screen views are drawn at this frame: the screen's, or less where the
+  // backend draws smaller and stretches the picture.
+  virtual void screenPictureSize(int& width, int& height) const {
+    width = screenWidth_;
+    height = screenHeight_;
+  }
 
 protected:
   Renderer() = default;

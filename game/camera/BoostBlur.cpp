@@ -1,6 +1,7 @@
 #include "game/camera/BoostBlur.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/UserSettings.h"
 #include "engine/render/AccumulationBlurEffect.h"
 #include "engine/render/Renderer.h"
 #include "game/core/RaceState.h"
@@ -25,7 +26,9 @@ void BoostBlur::onDestroy() {
 }
 
 void BoostBlur::onFrame() {
-  blurring = allowed && shared::heavyBikeTurns::boostbool;
+  const SettingsService* settings = engine().services().settings;
+  const bool setting = !settings || settings->settings().motionBlur;
+  blurring = allowed && setting && shared::heavyBikeTurns::boostbool;
   if (effect_) effect_->active = blurring;
 }
 

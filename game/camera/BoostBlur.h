@@ -1,7 +1,8 @@
 #pragma once
 // The race camera's full-screen boost blur: an accumulation blur over the finished picture, on
-// while the bike boosts (`heavyBikeTurns.boostbool`) and `allowed` (off for slow machines). Lives
-// as long as its component; without a renderer (headless) it only keeps its state.
+// while the bike boosts (`heavyBikeTurns.boostbool`), `allowed`, and the player's "motion blur"
+// setting is on (off for slow machines). Lives as long as its component; without a renderer
+// (headless) it only keeps its state.
 
 #include "engine/core/Component.h"
 #include "engine/render/RenderIds.h"

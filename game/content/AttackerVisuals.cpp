@@ -6,16 +6,6 @@ namespace {
 
 using Parts = std::vector<VisualPart>;
 
-VisualPart box(const char* material, Vec3 at, Vec3 size, Vec3 euler = Vec3(0.0f)) {
-  return {"box", material, at, euler, size};
-}
-// Upright unless turned.
-VisualPart cylinder(const char* material, Vec3 at, float diameter, float length, Vec3 euler = Vec3(0.0f)) {
-  return {"cylinder", material, at, euler, {diameter, length, diameter}};
-}
-VisualPart sphere(const char* material, Vec3 at, Vec3 size) {
-  return {"sphere", material, at, Vec3(0.0f), size};
-}
 VisualPart wheel(Vec3 at, float diameter, float width) {
   return {"wheel", "tyre", at, Vec3(0.0f), {width, diameter, diameter}};
 }

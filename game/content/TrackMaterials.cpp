@@ -97,6 +97,23 @@ const MaterialRecipe kTrackMaterials[] = {
     {"gangsterTrousers", rgb(0.10f, 0.10f, 0.12f)},
     {"axeBlade", rgb(0.80f, 0.82f, 0.85f)},
     {"clockFace", rgb(0.25f, 0.85f, 1.0f), Shading::Unlit},
+    // Pickups, coins and traffic.
+    {"pickupCyan", rgb(0.25f, 0.95f, 1.0f), Shading::Emissive},
+    {"pickupGreen", rgb(0.30f, 1.0f, 0.45f), Shading::Emissive},
+    {"pickupWhite", rgb(0.95f, 0.98f, 1.0f), Shading::Emissive},
+    {"pickupHalo", {0.30f, 0.90f, 1.0f, 0.35f}, Shading::Emissive, Blend::Additive},
+    {"pickupDark", rgb(0.08f, 0.12f, 0.16f)},
+    {"flame", {1.0f, 0.55f, 0.12f, 0.9f}, Shading::Emissive, Blend::Additive},
+    {"coinGold", rgb(1.0f, 0.80f, 0.20f), Shading::Emissive},
+    {"coinSpark", {1.0f, 0.90f, 0.45f, 0.6f}, Shading::Emissive, Blend::Additive},
+    {"magnetRed", rgb(0.95f, 0.15f, 0.12f), Shading::Emissive},
+    {"smoke", {0.75f, 0.74f, 0.72f, 0.45f}, Shading::Lit, Blend::Transparent},
+    {"indicator", rgb(1.0f, 0.62f, 0.05f), Shading::Emissive},
+    {"headlampGlow", {1.0f, 0.95f, 0.75f, 0.35f}, Shading::Emissive, Blend::Additive},
+    {"busYellow", rgb(0.95f, 0.72f, 0.10f)},
+    {"vanWhite", rgb(0.86f, 0.86f, 0.82f)},
+    {"truckTeal", rgb(0.12f, 0.45f, 0.48f)},
+    {"cargoBed", rgb(0.22f, 0.20f, 0.18f)},
 };
 
 } // namespace

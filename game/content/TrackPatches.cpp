@@ -101,7 +101,7 @@ const std::array<TrackPatch, 5>& table() {
            {"car", 15.0f, -90.0f},
            {"heavybike", 14.5f, -90.0f},
            {"carLow", 15.5f, -90.0f},
-           {"car", -9.5f, 90.0f},
+           {"car", -9.5f, 90.0f, true},
        },
        {}, false},
 

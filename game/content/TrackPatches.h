@@ -59,8 +59,9 @@ struct RampSlots {
 // a name with "Low", any other) and where it waits.
 struct CrossingCar {
   const char* name;
-  float x;   // beside the road
-  float yaw; // degrees; facing across the road
+  float x;              // beside the road
+  float yaw;            // degrees; facing across the road
+  bool partner = false; // a partner car crosses from the far side with it
 };
 
 struct TrackPatch {

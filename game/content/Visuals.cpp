@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ObjectBlur.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/TextureMaker.h"
 
@@ -137,6 +138,10 @@ bool isDrawn(Engine& engine) {
 
 void addVisualPartsIfDrawn(SceneObject& parent, const std::vector<VisualPart>& parts) {
   if (isDrawn(parent.engine())) addVisualParts(parent, parts);
+}
+
+void addObjectBlur(SceneObject& root) {
+  if (isDrawn(root.engine())) ObjectBlur::addTo(root);
 }
 
 void addDesertGround(Engine& engine, SceneObject& parent, float zStart, float zEnd, float centreX) {

@@ -28,6 +28,18 @@ struct VisualPart {
   Vec3 scale{1.0f};     // of the unit mesh
 };
 
+// Parts by shape: a box `size` across, an upright cylinder (turn it with `euler`), a sphere.
+inline VisualPart box(const char* material, Vec3 at, Vec3 size, Vec3 euler = Vec3(0.0f)) {
+  return {"box", material, at, euler, size};
+}
+inline VisualPart cylinder(const char* material, Vec3 at, float diameter, float height,
+                           Vec3 euler = Vec3(0.0f)) {
+  return {"cylinder", material, at, euler, {diameter, height, diameter}};
+}
+inline VisualPart sphere(const char* material, Vec3 at, Vec3 size, Vec3 euler = Vec3(0.0f)) {
+  return {"sphere", material, at, euler, size};
+}
+
 // Adds the parts as children of `parent`, each with a MeshRenderer and named after its material;
 // the parts are plain decoration.
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts);
@@ -38,6 +50,9 @@ bool isDrawn(Engine& engine);
 // The same, made only when the engine draws: scenery a headless run never needs (it keeps just
 // `parent`).
 void addVisualPartsIfDrawn(SceneObject& parent, const std::vector<VisualPart>& parts);
+// Marks a fast object (a bike, a car, a missile) for the race camera's motion blur: every drawn
+// part of the tree, already built, gets an ObjectBlur. Nothing when the engine does not draw.
+void addObjectBlur(SceneObject& root);
 
 // How a road and the ground around it look: the strip's shape and colours, registered as mesh
 // `meshName`, and the ground plane's material (none: nothing under the road) and height.

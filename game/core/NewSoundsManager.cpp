@@ -2,9 +2,12 @@
 
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/ProfileKeys.h"
+#include "game/core/RaceState.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace dr::game {
@@ -19,6 +22,8 @@ void NewSoundsManager::inspect(Inspector& in) {
   DR_FIELD(in, victorySound1);
   DR_FIELD(in, victorySound2);
   DR_FIELD(in, victorySound3);
+  DR_FIELD(in, bikeSoundsStopped);
+  DR_FIELD(in, bikeSpeed);
   DR_OPERATION(in, PlayMusicGPFunc);
   DR_OPERATION(in, StopMusicGPFunc);
   in.operation("AssignMusicGPFunc",
@@ -81,8 +86,39 @@ void NewSoundsManager::OneShotAudioStop() {
 }
 
 void NewSoundsManager::StopBikeSounds() {
+  bikeSoundsStopped = true;
   if (heavyBikeSound) heavyBikeSound->source().stop();
   if (harleyBikeSound) harleyBikeSound->source().stop();
+}
+
+float NewSoundsManager::speedShare(float speed) {
+  return std::min(kIdleShare + (1.0f - kIdleShare) * std::max(speed, 0.0f) / kCruiseSpeed, kTopShare);
+}
+
+// After the frame, so the loop hears what the rider decided in it.
+void NewSoundsManager::onAfterFrame() {
+  bikeSpeed = 0.0f;
+  if (const SceneObject* bike = engine().findWithTag("Player"))
+    if (const RigidBody* body = bike->get<RigidBody>()) bikeSpeed = glm::length(body->velocity());
+  const bool harley = shared::bikeSelection::bikeCount == 2;
+  followEngine(heavyBikeSound, heavyRaceSound, !harley);
+  followEngine(harleyBikeSound, harleyRaceSound, harley);
+}
+
+void NewSoundsManager::followEngine(SoundEmitter* loop, SceneObject* raceSound, bool chosen) {
+  if (!loop) return;
+  AudioSource& out = loop->source();
+  SoundEmitter* cue = raceSound ? raceSound->get<SoundEmitter>() : nullptr;
+  const SettingsStore* store = engine().services().store;
+  const bool soundOff = store && store->getInt(keys::SoundOff) != 0;
+  const bool on = chosen && !bikeSoundsStopped && !soundOff && cue && raceSound->activeInHierarchy() &&
+                  cue->source().enabled();
+  if (!on) {
+    if (out.isPlaying() || out.isPaused()) out.stop();
+    return;
+  }
+  out.setPitch(cue->source().pitch() * speedShare(bikeSpeed));
+  if (!out.isPlaying() && !out.isPaused()) out.play();
 }
 
 } // namespace dr::game

@@ -1,7 +1,10 @@
 #pragma once
 // The race scene's sound manager: the race music, the intro music, a shared one-shot effects
 // channel and the two bikes' engine loops. Music plays only while "MusicOff" is 0; the one-shots
-// do not check "SoundOff" (the race controller mutes the whole scene instead). One per race scene,
+// do not check "SoundOff" (the race controller mutes the whole scene instead). The chosen bike's
+// engine loop follows its rider's `raceSound` switch (shown while the engine sounds on the ground,
+// its source disabled while "SoundOff" is 1, its pitch the rider's) with that pitch times the
+// bike's speed share; the other bike's loop is silent. One per race scene,
 // published as `instance`; a second one switches itself off. The scene supplies the sources;
 // clips are names in the engine's clip library.
 
@@ -34,6 +37,15 @@ public:
   SoundEmitter* generalSourceForGP = nullptr;   // race music
   SoundEmitter* heavyBikeSound = nullptr;       // engine loop of the heavy bike
   SoundEmitter* harleyBikeSound = nullptr;      // engine loop of the Harley
+  SceneObject* heavyRaceSound = nullptr;        // the heavy bike rider's `raceSound` switch
+  SceneObject* harleyRaceSound = nullptr;       // the Harley rider's
+
+  // The engine loop's pitch is the rider's times kIdleShare at a standstill, rising evenly to 1 at
+  // kCruiseSpeed (units/s, a race's pace) and on to at most kTopShare.
+  static constexpr float kCruiseSpeed = 12.0f;
+  static constexpr float kIdleShare = 0.7f;
+  static constexpr float kTopShare = 1.3f;
+  static float speedShare(float speed);
 
   // --- Clips ---
   std::string checkPointSound = "checkpoint";
@@ -58,15 +70,21 @@ public:
   // Plays a clip by name once on the effects channel.
   void OneShotAudioFunc(const std::string& clip, float volume);
   void OneShotAudioStop();
-  // Stops both engine loops (level complete).
+  // Stops both engine loops (level complete); they stay silent for the rest of the race.
   void StopBikeSounds();
+
+  // --- State ---
+  bool bikeSoundsStopped = false;
+  float bikeSpeed = 0.0f; // the player's bike, units/s, as the loop last heard it
 
 protected:
   void onCreate() override;
   void onDestroy() override;
+  void onAfterFrame() override;
 
 private:
   bool musicOff() const;
+  void followEngine(SoundEmitter* loop, SceneObject* raceSound, bool chosen);
 };
 
 } // namespace dr::game

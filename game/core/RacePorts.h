@@ -211,4 +211,23 @@ protected:
   ~Booster() = default;
 };
 
+// A thing on the road that the pickups and traffic move about (a supply pickup, the magnet, a coin
+// group, a lane car, a crossing car), as the dump and the automation read it.
+struct RoadItemStatus {
+  std::string kind;         // "pickup", "magnet", "coins", "laneCar", "targetCar", "crossingCar"
+  std::string what;         // the pickup's kind ("Clock", ...), the car's model, the coins left
+  std::string state;        // "armed", "collected", "driving", "wrecked", ...
+  bool collectable = false; // riding through it now pays
+  float halfWidth = 0.0f;   // across the road, units
+  float halfLength = 0.0f;  // along it
+};
+
+class RoadItem {
+public:
+  virtual RoadItemStatus roadStatus() const = 0;
+
+protected:
+  ~RoadItem() = default;
+};
+
 } // namespace dr::game

@@ -193,7 +193,9 @@ struct gangsters {
 };
 
 struct findTarget {
-#define DR_FIELDS(X) X(bool, carBrake, false)
+#define DR_FIELDS(X)                                                                                         \
+  X(bool, carBrake, false)  /* the crossing car was halted before the road */                                \
+  X(bool, startmove, false) /* a crossing car is within 25 */
   DR_CLASS_FIELDS(findTarget, DR_FIELDS)
 #undef DR_FIELDS
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel: three pages (display, sound, controls) over a dimmed backdrop, every change
 // applied at once through the engine's SettingsService and kept there.
-//   display   window size, fullscreen, vsync, frame cap, render scale, motion blur (kept for the
-//             effect to come), draw distance, UI scale
+//   display   window size, fullscreen, vsync, frame cap, render scale, motion blur (the race
+//             camera's and the boost's), draw distance, UI scale
 //   sound     effects and music volumes (the game's sound and music switches stay where they are)
 //   controls  invert tilt; a key and a controller button for every action: pressing one of its
 //             buttons waits for the next key (or controller button) and binds it; reset to defaults

@@ -272,7 +272,9 @@ void buildRiderRig(SceneObject& rig, RiderController& rider, bool harley) {
   const RiderModel m = buildRiderModel(rig, harley);
   SceneObject& hand = node(rig, "hand", {-0.3f, 1.2f, 0.2f});
   SceneObject& leg = node(rig, "leg", {0.25f, 0.5f, 0.1f});
-  SceneObject& race = loop(rig, "raceSound", harley ? "harleyEngine" : "heavyBikeEngine");
+  // The engine itself sounds on the sound manager's loop, which follows this switch.
+  SceneObject& race = node(rig, "raceSound");
+  race.add<SoundEmitter>().source().setLoop(true);
   SceneObject& ramp = loop(rig, "rampSound", "wind");
   ramp.setActive(false);
   rig.add<SoundEmitter>();

@@ -10,6 +10,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TriangleMeshCollider.h"
 #include "engine/render/BlobShadowCaster.h"
+#include "engine/render/CameraInfo.h"
+#include "engine/render/MotionBlurEffect.h"
 #include "engine/render/SceneCamera.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ads/AdOverlay.h"
@@ -54,6 +56,7 @@
 #include "game/scenes/IntroSetPieces.h"
 #include "game/scenes/PlayerBikePrefab.h"
 #include "game/scenes/RivalBuilder.h"
+#include "game/scenes/RoadItemsBuilder.h"
 #include "game/scenes/TimeBonusToken.h"
 #include "game/scenes/TrackPatchPrefabs.h"
 #include "game/track/LevelController.h"
@@ -83,7 +86,9 @@ NewSoundsManager& buildSounds(Engine& engine) {
   sounds.generalSourceForGP = &emitter(engine, o, "generalSourceForGP", true);
   sounds.generalSourceForGP->source().setVolume(0.5f);
   sounds.heavyBikeSound = &emitter(engine, o, "heavyBikeSound", true);
+  sounds.heavyBikeSound->setClip("heavyBikeEngine");
   sounds.harleyBikeSound = &emitter(engine, o, "harleyBikeSound", true);
+  sounds.harleyBikeSound->setClip("harleyEngine");
   return sounds;
 }
 
@@ -164,6 +169,9 @@ void buildDesertScene(Engine& engine) {
   registerPlayerBikePrefab(engine.prefabs());
   SceneObject& bike = *engine.instantiate(kPlayerBikePrefab, kBikeStart, identityRotation());
   heavyBikeTurns* bikeScript = bike.get<heavyBikeTurns>();
+  for (SceneObject* rig : {bikeScript->tallguy, bikeScript->fatguy})
+    if (RiderController* rider = rig ? rig->get<RiderController>() : nullptr)
+      (rig == bikeScript->tallguy ? sounds.heavyRaceSound : sounds.harleyRaceSound) = rider->raceSound;
   SceneObject& cameraview = engine.createObject("cameraview", &bike);
   cameraview.transform().setLocalPosition({0.0f, 1.6f, -2.4f});
   SceneObject& finishTarget = engine.createObject("finishTarget", &bike);
@@ -187,6 +195,8 @@ void buildDesertScene(Engine& engine) {
   CameraShake& shake = camera.add<CameraShake>();
   shake.setEnabled(false);
   camera.add<BoostBlur>();
+  camera.add<CameraInfo>();
+  camera.add<MotionBlurEffect>();
   PhycamViews& views = camera.add<PhycamViews>();
   for (const char* side : {"leftView", "rightView"}) {
     SceneObject& holder = engine.createObject(side, &camera);
@@ -406,6 +416,8 @@ void buildDesertScene(Engine& engine) {
     level.heavyPlayer = bikeScript->tallguy ? bikeScript->tallguy->get<heavyBikeTurnControls>() : nullptr;
     level.fatGuy = bikeScript->fatguy ? bikeScript->fatguy->get<turnLevelcontrols>() : nullptr;
   }
+  buildRiderEffects(engine, bike, level);
+  wirePickups(engine, ui.timerFG, nullptr, &views);
   (void)sounds;
 }
 

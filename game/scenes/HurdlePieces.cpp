@@ -10,6 +10,7 @@
 #include "engine/render/RenderAssets.h"
 #include "game/content/TrackVisuals.h"
 #include "game/core/PhysicsLayers.h"
+#include "game/scenes/RoadItemsBuilder.h"
 #include "game/track/MissileFire.h"
 #include "game/track/barrierFlew.h"
 #include "game/track/flash.h"
@@ -90,23 +91,6 @@ void mine(Engine& engine, SceneObject& root, bool small) {
   addVisualPartsIfDrawn(b, mineModel(small));
 }
 
-void laneCar(Engine& engine, SceneObject& root, int serial) {
-  SceneObject& b = body(engine, root, "laneCarBody", "car", layers::PushedBack, {1.8f, 1.4f, 4.2f});
-  addVisualPartsIfDrawn(b, carModel(serial));
-  shadow(engine, b, 2.2f);
-  hazardLamps(engine, b, {-0.75f, 0.75f, -2.13f}, {0.75f, 0.75f, -2.13f});
-}
-
-void targetCar(Engine& engine, SceneObject& root, int serial) {
-  root.setTag("newLevelHurdle");
-  SceneObject& b =
-      body(engine, root, "targetCarBody", "newLevelHurdle", layers::PushedBack, {1.8f, 1.4f, 4.2f});
-  addVisualPartsIfDrawn(b, carModel(serial + 1));
-  if (isDrawn(engine)) looks(engine, b, "targetMark", targetMarkModel(), {0.0f, 1.5f, -0.25f});
-  shadow(engine, b, 2.2f);
-  looks(engine, root, "wreck", carWreckModel()).setActive(false);
-}
-
 void gangster(Engine& engine, SceneObject& root, const StrikeRefs& refs) {
   SceneObject& g = engine.createObject("Gangster", &root);
   g.setTag("Gangster");
@@ -177,10 +161,8 @@ SceneObject& buildHurdlePiece(Engine& engine, SceneObject& parent, const hurdles
     mine(engine, root, piece.kind == Piece::SmallMine);
     break;
   case Piece::LaneCar:
-    laneCar(engine, root, serial);
-    break;
   case Piece::TargetCar:
-    targetCar(engine, root, serial);
+    buildTrafficCar(engine, root, serial, piece.kind == Piece::TargetCar);
     break;
   case Piece::Gangster:
     gangster(engine, root, strikes);
@@ -194,17 +176,6 @@ SceneObject& buildHurdlePiece(Engine& engine, SceneObject& parent, const hurdles
   // Once passed, a piece goes: less for the rider's eye to track, less for the frame to run.
   root.add<hideit>();
   return root;
-}
-
-SceneObject& buildCrossingGroup(Engine& engine, SceneObject& parent, const char* name, Vec3 at, float yaw,
-                                int serial) {
-  SceneObject& group = pieceRoot(engine, parent, name, at);
-  group.transform().setEulerAngles({0.0f, yaw, 0.0f});
-  const bool bike = std::string_view(name) == "heavybike";
-  SceneObject& b = body(engine, group, bike ? "crossingBike" : "crossingCar", "chowkCar", layers::PushedBack,
-                        bike ? Vec3{0.5f, 1.3f, 1.8f} : Vec3{1.8f, 1.4f, 4.2f});
-  addVisualPartsIfDrawn(b, bike ? bikeModel("red") : carModel(serial + 2));
-  return group;
 }
 
 } // namespace dr::game

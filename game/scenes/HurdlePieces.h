@@ -5,9 +5,9 @@
 // the bike meets under it, tagged and layered as the bike's and the rivals' rules read them; the
 // looks are made only when the game draws.
 //
-// Hooks for what comes later: lane cars and target cars are roots named "laneCar…"/"targetCar…"
-// with the body as child 0 ("…CarBody", layer 14) and, for target cars, the wreck as child 1; the
-// traffic issue puts its car components on these roots. Gangsters are roots "gangster…" with the
+// Lane cars and target cars are roots named "laneCar…"/"targetCar…" built by buildTrafficCar
+// (RoadItemsBuilder.h): the driving body as child 0, its collider under it, the wreck as child 1.
+// Gangsters are roots "gangster…" with the
 // "Gangster" body; missile strikes are "missile1"/"missile2" under "missileStrikes".
 
 #include "game/content/HurdleSets.h"
@@ -38,10 +38,6 @@ SceneObject& buildHurdlePiece(Engine& engine, SceneObject& parent, const hurdles
 
 // A flyover ramp with its foot at `at`: its entrance ("rampStart", position_ramp) and its deck.
 SceneObject& buildFlyoverRamp(Engine& engine, SceneObject& parent, Vec3 at, int serial);
-
-// A crossing car group named `name` ("heavybike", "carLow", "car") waiting at `at`, turned `yaw`.
-SceneObject& buildCrossingGroup(Engine& engine, SceneObject& parent, const char* name, Vec3 at, float yaw,
-                                int serial);
 
 // The ramp's deck: rise over run along +z, across ±kRampHalfWidth.
 inline constexpr float kRampRun = 4.1f;

@@ -4,6 +4,7 @@
 #include "game/content/HurdleSets.h"
 #include "game/content/LevelTable.h"
 #include "game/scenes/HurdlePieces.h"
+#include "game/scenes/RoadItemsBuilder.h"
 #include "game/track/hurdleManagement.h"
 
 #include <string>
@@ -15,6 +16,10 @@ namespace {
 // The pickups' lanes before the layout moves them (the pickups take their own lanes later).
 constexpr float kPickupX[] = {3.129f, 4.118f, 1.828f, 2.485f, 3.129f};
 constexpr float kPickupY = 0.6f;
+// The magnet and the two coin groups at the start; they leapfrog down the road from there.
+constexpr float kMagnetZ = -640.0f;
+constexpr float kCoinsX[] = {2.2f, 3.6f};
+constexpr float kCoinsZ[] = {-820.0f, -720.0f};
 
 } // namespace
 
@@ -40,10 +45,20 @@ hurdleManagement& buildHurdleSets(Engine& engine, const StrikeRefs& strikes) {
   for (int i = 0; i < hurdleManagement::kPickupCount; ++i) {
     SceneObject& p = engine.createObject(kPickupNames[i], &pickups);
     p.transform().setPosition({kPickupX[i], kPickupY, hurdles::kFirstSlotBase});
+    dressPickup(engine, p);
     manager.hurdles.push_back(&p);
   }
+  // Its own place (the layout leaves it alone): it is on the road only on the car-hunt levels.
+  SceneObject& missile = engine.createObject(kMissilePickupName, &pickups);
+  missile.transform().setPosition({kPickupX[2], kPickupY, hurdles::kFirstSlotBase});
+  dressPickup(engine, missile);
+  buildMagnet(engine, pickups, {kPickupX[0], kPickupY, kMagnetZ});
+
   for (SceneObject** coins : {&manager.coins1, &manager.coins2}) {
-    SceneObject& c = engine.createObject(coins == &manager.coins1 ? "coins1" : "coins2", &holder);
+    const bool first = coins == &manager.coins1;
+    SceneObject& c = engine.createObject(first ? "coins1" : "coins2", &holder);
+    buildCoinGroup(engine, c, {first ? kCoinsX[0] : kCoinsX[1], 0.0f, first ? kCoinsZ[0] : kCoinsZ[1]},
+                   strikes.finish);
     c.setActive(false);
     *coins = &c;
   }

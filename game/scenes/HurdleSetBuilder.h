@@ -4,10 +4,10 @@
 // "hurdleManagement" holding the component that lays them out, the five pickup places and the two
 // coin groups. Built before the level set-up, which calls it.
 //
-// Hooks for the pickups issue: `hurdleManagement.hurdles` are the objects
-// "hurdleManagement/pickups/boost pickup", ".../shield", ".../life pickup", ".../Clock" and
-// ".../ammo" (placed by the layout, empty: the pickup components and looks go on them), and
-// "hurdleManagement/coins1", "hurdleManagement/coins2" hold the coin groups (switched on by it).
+// `hurdleManagement.hurdles` are the supply pickups "hurdleManagement/pickups/boost pickup",
+// ".../shield", ".../life pickup", ".../Clock" and ".../ammo" (placed by the layout); beside them
+// stand ".../missile" (placed by itself) and the magnet ".../magnet";
+// "hurdleManagement/coins1", "hurdleManagement/coins2" are the coin groups (switched on by it).
 
 namespace dr {
 class Engine;
@@ -20,6 +20,7 @@ class hurdleManagement;
 struct StrikeRefs;
 
 inline constexpr const char* kPickupNames[] = {"boost pickup", "shield", "life pickup", "Clock", "ammo"};
+inline constexpr const char* kMissilePickupName = "missile";
 
 hurdleManagement& buildHurdleSets(Engine& engine, const StrikeRefs& strikes);
 

@@ -9,6 +9,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "game/combat/WeaponRig.h"
 #include "game/combat/weaponAI.h"
+#include "game/content/Visuals.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/player/RiderRigs.h"
 #include "game/player/heavyBikeTurnControls.h"
@@ -95,6 +96,7 @@ SceneObject& buildPlayerBike(Engine& engine) {
     rider->front = bike.wheel_F;
     rider->rear = bike.wheel_r;
   }
+  addObjectBlur(root);
   engine.endBuild();
   return root;
 }

@@ -196,6 +196,7 @@ RivalBuild buildRival(Engine& engine, int index, int level, SceneObject& bike, C
     bar.setActive(false);
   }
 
+  addObjectBlur(root);
   root.setActive(false);
   engine.endBuild();
   return {&root, &racer, crash};

@@ -7,6 +7,7 @@
 #include "game/content/TrackPatches.h"
 #include "game/content/TrackVisuals.h"
 #include "game/scenes/HurdlePieces.h"
+#include "game/scenes/RoadItemsBuilder.h"
 #include "game/track/LevelController.h"
 #include "game/track/Rotating360.h"
 #include "game/track/Spawner.h"
@@ -146,9 +147,11 @@ void crossroads(Engine& engine, SceneObject& patch, const TrackPatch& p, float p
   chowkTrafficManagement& shuffler = patch.add<chowkTrafficManagement>();
   SceneObject& traffic = engine.createObject("crossingTraffic", &patch);
   int serial = 0;
-  for (const patches::CrossingCar& car : p.crossing)
-    shuffler.hurdles.push_back(&buildCrossingGroup(
-        engine, traffic, car.name, {car.x, 0.0f, patches::kRoadStartZ - placedZ}, car.yaw, serial++));
+  for (const patches::CrossingCar& car : p.crossing) {
+    shuffler.hurdles.push_back(
+        &buildCrossing(engine, traffic, car, patches::kRoadStartZ - placedZ, serial, car.partner));
+    serial += 2;
+  }
 }
 
 void flyoverRamps(Engine& engine, SceneObject& patch, const TrackPatch& p) {

@@ -29,12 +29,13 @@ TEST(TwoGames, TheSecondIsToldAndTheFirstLosesNothing) {
   const std::string profile = dir.file("profile.db");
   saveCash(profile, 1000, 1);
   const std::string script = dir.file("first.txt");
-  // The first game wins level 1 (308 cash) and plays on, its earnings saved only when it leaves.
+  // The first game wins level 1 (608 cash: 308 and 30 coins) and plays on, its earnings saved only when it
+  // leaves.
   writeText(script, "profile " + profile + "\nscene desert\nautopilot on\n" +
                         "until endlessmodeGraphics.gameMode == \"LevelComplete\" timeout 90\n" +
                         "store-int Tickets 9\nprint store.cash\nframes 100000000\n");
   GameProcess first({"script", script});
-  ASSERT_TRUE(first.waitFor("store.cash = 1308")) << first.output();
+  ASSERT_TRUE(first.waitFor("store.cash = 1608")) << first.output();
 
   const std::string inUse = "is in use by another running game (process " + std::to_string(first.pid());
   const std::vector<std::vector<std::string>> seconds = {
@@ -54,14 +55,14 @@ TEST(TwoGames, TheSecondIsToldAndTheFirstLosesNothing) {
   EXPECT_EQ(first.finish().exitCode, 128 + SIGTERM) << first.output();
   {
     SettingsStore after(profile);
-    EXPECT_EQ(after.getInt("cash"), 1308);
+    EXPECT_EQ(after.getInt("cash"), 1608);
     EXPECT_EQ(after.getInt("Tickets"), 9);
   }
   // Now that the first game is gone the profile is free, and the next race adds to it.
   std::string output;
   const ChildEnd end = GameProcess::run({"--headless", "--autopilot", "--profile", profile}, &output);
   ASSERT_TRUE(end.exited && end.exitCode == 0) << output;
-  EXPECT_EQ(SettingsStore(profile).getInt("cash"), 1616);
+  EXPECT_EQ(SettingsStore(profile).getInt("cash"), 2216);
 }
 
 TEST(TwoGames, TheLevelOnTheCommandLineIsForThatRunOnly) {
@@ -75,7 +76,7 @@ TEST(TwoGames, TheLevelOnTheCommandLineIsForThatRunOnly) {
   EXPECT_NE(output.find("level         1 on the heavy bike"), std::string::npos) << output;
   SettingsStore after(profile);
   EXPECT_EQ(after.getInt("levels"), 4);
-  EXPECT_EQ(after.getInt("cash"), 308); // what the run earned is kept
+  EXPECT_EQ(after.getInt("cash"), 608); // what the run earned is kept
 }
 
 TEST(TwoGames, AReadOnlyProfileSaysSoBeforeTheRaceStarts) {

@@ -16,6 +16,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/OfflineAdService.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/GameSounds.h"
 #include "game/core/GameActions.h"
@@ -49,6 +52,7 @@ struct DesertOptions {
   std::uint32_t seed = 0;                           // gameplay seed; 0 keeps the engine's own
   std::function<void(SettingsStore&)> profile = {}; // more keys before the scene loads
   bool playIntro = false;                           // else the level intro is skipped at once
+  bool drawn = false; // built and drawn as with a renderer (the null one): looks, motion blur
 };
 
 class DesertRace {
@@ -75,6 +79,13 @@ public:
     s.clips = &clips;
     s.ads = &ads;
     s.input = &input;
+    if (options.drawn) {
+      assets = RenderAssets(&renderer);
+      s.renderer = &renderer;
+      s.renderAssets = &assets;
+      drawing = std::make_unique<RenderSystem>(engine, renderer);
+      engine.addSystem(*drawing);
+    }
     game::actions::declareGameActions(input);
     ui = std::make_unique<UiSystem>(engine);
     if (options.seed != 0) engine.seed(options.seed);
@@ -89,6 +100,7 @@ public:
     EXPECT_EQ(game::shared::endlessmodeGraphics::gameMode.strayMoves(), 0)
         << "the race state moved outside its table (see the log)";
     ui.reset();
+    if (drawing) engine.removeSystem(*drawing);
     engine.removeSystem(physics);
     registry.resetAll();
   }
@@ -141,9 +153,12 @@ public:
   ClipLibrary clips;
   OfflineAdService ads;
   Input input;
-  PhysicsWorld physics; // outlives the engine's objects
+  PhysicsWorld physics;  // outlives the engine's objects
+  NullRenderer renderer; // these two too
+  RenderAssets assets;
   Engine engine;
   std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<RenderSystem> drawing;
 };
 
 } // namespace dr::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -80,14 +82,47 @@ TEST(ClipLibrary, RecipesKeepTheirFirstPlaceWhenReplaced) {
   EXPECT_EQ(library.recipe("c"), nullptr);
 }
 
-TEST(ClipLibrary, BuildAllHoldsEveryRecipe) {
+TEST(ClipLibrary, BuildAllHoldsEveryRecipeMadeOnce) {
   ClipLibrary library;
-  int runs = 0;
-  for (const char* name : {"one", "two", "three"}) library.addRecipe(counted(name, runs));
+  std::atomic<int> runs{0}; // buildAll makes clips on several threads
+  for (int i = 0; i < 20; ++i)
+    library.addRecipe({"clip" + std::to_string(i), false, [i, &runs] {
+                         ++runs;
+                         return makeClip("clip" + std::to_string(i), std::vector<float>(10, 0.5f));
+                       }});
+  int coinRuns = 0;
+  library.addRecipe(counted("coin", coinRuns));
+  library.get("coin");
   library.buildAll();
-  EXPECT_EQ(library.size(), 3u);
-  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(library.size(), 21u);
+  EXPECT_EQ(runs.load(), 20);
+  EXPECT_EQ(coinRuns, 1); // already built
   for (const std::string& name : library.recipeNames()) EXPECT_NE(library.find(name), nullptr) << name;
+}
+
+// Made side by side, the clips are sample for sample what they are made one at a time.
+TEST(ClipLibrary, BuildAllMakesTheSameClipsAsOneByOne) {
+  auto fill = [](ClipLibrary& l) {
+    for (int i = 0; i < 12; ++i)
+      l.addRecipe(ClipRecipe::fromSamples(
+          "noise" + std::to_string(i),
+          [i](NoiseSource& n) {
+            std::vector<float> out(2000 + 100 * i);
+            for (float& s : out) s = n.next();
+            return out;
+          },
+          false));
+  };
+  ClipLibrary together, alone;
+  fill(together);
+  fill(alone);
+  together.buildAll();
+  for (const std::string& name : alone.recipeNames()) {
+    const ClipRef a = alone.get(name), b = together.find(name);
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_EQ(a->samples().size(), b->samples().size()) << name;
+    EXPECT_TRUE(std::equal(a->samples().begin(), a->samples().end(), b->samples().begin())) << name;
+  }
 }
 
 TEST(AudioClip, SanitisesSamples) {

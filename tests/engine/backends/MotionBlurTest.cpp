@@ -162,6 +162,24 @@ TEST_F(MotionBlur, TheVelocityPictureHoldsEachObjectsScreenMotion) {
   }
 }
 
+// A still object in front hides the moving one: its velocity, and so its smear, stop at the edge.
+TEST_F(MotionBlur, AStillObjectInFrontHidesTheSmear) {
+  SceneObject& post = engine->createObject("post");
+  // Nearer the camera, in front of the middle of where the slider is after one step.
+  post.transform().setPosition({0.78f, 0.0f, kBoxZ - 4.0f});
+  post.transform().setLocalScale({0.4f, 3.0f, 0.4f});
+  post.add<MeshRenderer>(renderer->addMesh(MeshBuilder::box(Vec3(1.0f))),
+                         renderer->addMaterial({{0, 1, 0, 1}, {}, Shading::Unlit}));
+  effect->mode = MotionBlurEffect::Velocity;
+  const Image velocities = frame(true);
+  const int y = kHeight / 2;
+  const Vec2 behindPost = pixelOf({0.78f, 0.0f, kBoxZ - 4.0f});
+  const float x = sliding->transform().position().x;
+  EXPECT_NEAR(MotionVectorMaterialFactory::decode(velocities.at(int(behindPost.x), y)).x, 0.0f, 0.0005f);
+  const float right = pixelOf({x + 0.4f, 0, kBoxZ}).x; // beside the post, still on the box
+  EXPECT_GT(MotionVectorMaterialFactory::decode(velocities.at(int(right), y)).x, 0.005f);
+}
+
 // Off: the very next frame is the plain picture although the box moves. On again: the very next
 // frame smears it by one frame's movement, not by all it moved while the blur was off.
 TEST_F(MotionBlur, TheSettingSwitchesItOffAndOnAtOnce) {

@@ -122,3 +122,60 @@ TEST(RacerSpeed, ARivalFarBehindComesLevelWithinSecondsUnderTheTorqueCeiling) {
 }
 
 } // namespace
+
+namespace {
+
+// A rival catching up that is wedged (held still by a frozen body) for kStuckSeconds is put back
+// kResetBehind behind the player at the player's pace, then gets kStuckGraceSeconds before the
+// rule can fire again; one that moves, or that is not behind, is left alone.
+struct StuckCase {
+  std::string name;
+  float dz;       // rival z − player z
+  bool wedged;    // held still
+  float seconds;  // how long
+  int wantResets; // times put back
+};
+
+class StuckRival : public ::testing::TestWithParam<StuckCase> {};
+
+TEST_P(StuckRival, ResetRule) {
+  const StuckCase& c = GetParam();
+  RivalFixture race;
+  race.park(1);
+  RivalRacerAI& ai = race.racer(0);
+  race.seconds(2.5f); // past the entry
+  ai.FollowPlayer = true;
+  race.rearWheel().motorTorque = kPlayerTorque;
+  race.bike->motor_power = static_cast<int>(kPlayerTorque);
+  race.body().setFrozen(Freeze::All); // the player stands, so the gap stays what it is
+  race.place(0, c.dz, -0.5f);
+  race.setSpeeds(0.0f, 0.0f, 0);
+  if (c.wedged) race.rivalBody(0).setFrozen(Freeze::All);
+  int resets = 0;
+  float lastStuck = ai.stuckSeconds;
+  for (int f = 0; f < static_cast<int>(c.seconds * 60.0f); ++f) {
+    race.frames(1);
+    if (ai.stuckSeconds < lastStuck - 0.5f) { // the timer starts over on the grace: a reset
+      ++resets;
+      EXPECT_NEAR(race.root(0).transform().position().z, race.position().z - RivalRacerAI::kResetBehind, 1.0f)
+          << c.name;
+      EXPECT_NEAR(ai.stuckSeconds, -RivalRacerAI::kStuckGraceSeconds, 0.05f) << c.name;
+      if (c.wedged) race.rivalBody(0).setFrozen(Freeze::All); // wedged again where it lands
+    }
+    lastStuck = ai.stuckSeconds;
+  }
+  EXPECT_EQ(resets, c.wantResets) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StuckRival,
+                         ::testing::Values(StuckCase{"wedgedJustUnderASecond", -20.0f, true, 0.95f, 0},
+                                           StuckCase{"wedgedASecond", -20.0f, true, 1.1f, 1},
+                                           // After a reset: 3 s of grace, then another second wedged.
+                                           StuckCase{"wedgedWithinTheGrace", -20.0f, true, 1.1f + 3.9f, 1},
+                                           StuckCase{"wedgedPastTheGrace", -20.0f, true, 1.1f + 4.1f, 2},
+                                           StuckCase{"movingBehind", -20.0f, false, 2.0f, 0},
+                                           StuckCase{"stillButWithinTheMargin", -2.0f, true, 2.0f, 0},
+                                           StuckCase{"stillAhead", 10.0f, true, 2.0f, 0}),
+                         [](const ::testing::TestParamInfo<StuckCase>& info) { return info.param.name; });
+
+} // namespace

@@ -79,8 +79,12 @@ TEST(WeaponHud, BoostAndShieldByButtonKeyAndController) {
   EXPECT_EQ(r.store.getInt(game::keys::shields), 1);
   ASSERT_TRUE(r.press("boostBtn"));
   EXPECT_EQ(r.store.getInt(game::keys::boosts), 1);
+  r.pad(PadButton::RightStick); // refused while the boost runs
+  EXPECT_EQ(r.store.getInt(game::keys::boosts), 1);
+  r.seconds(5.5f);
   r.pad(PadButton::RightStick);
   EXPECT_EQ(r.store.getInt(game::keys::boosts), 0);
+  r.seconds(5.5f);
   r.key(Key::B); // none left: the boost panel
   EXPECT_TRUE(r.visible("boostPanel"));
   EXPECT_EQ(r.engine.time().scale(), 0.0f);
