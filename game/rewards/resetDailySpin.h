@@ -50,10 +50,10 @@ public:
   SceneObject* ticketImage = nullptr;
   SceneObject* firework = nullptr;
   SoundEmitter* rewardSound = nullptr; // played once when the prize is found
-  SceneObject* pointer = nullptr;   // the prize is found by a ray from it along +z
-  SceneObject* target = nullptr;    // the display spot the prize tile flies to
-  SceneObject* prizeTile = nullptr; // the tile on its flight, while it flies or shows
-  Vec3 startingPosOfChild{0.0f};    // where it stood when the reel stopped
+  SceneObject* pointer = nullptr;      // the prize is found by a ray from it along +z
+  SceneObject* target = nullptr;       // the display spot the prize tile flies to
+  SceneObject* prizeTile = nullptr;    // the tile on its flight, while it flies or shows
+  Vec3 startingPosOfChild{0.0f};       // where it stood when the reel stopped
   bool moveTowardTarget = false;
   bool moveTowardOriginal = false;
   Vec3 restPosition{0.0f}; // where the reel stands between spins
