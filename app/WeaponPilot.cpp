@@ -173,8 +173,9 @@ void WeaponPilot::act(SceneObject& bike, const std::vector<Vec3>& rivals, bool r
   if (cooldown_ == 0 && !w->isAttacking)
     for (const Vec3& q : rivals) {
       const float dx = q.x - p.x, dz = q.z - p.z;
-      const bool left = dx >= -1.2f && dx <= game::weaponAI::kLeftSwingDx && dz >= 0.1f && dz <= 1.5f;
-      const bool right = dx >= 0.3f && dx <= game::weaponAI::kRightSwingDx && dz >= 0.3f && dz <= 1.7f;
+      // The swing sweeps the side from ahead of the rider to behind it.
+      const bool left = dx >= -1.2f && dx <= game::weaponAI::kLeftSwingDx && dz >= -1.5f && dz <= 1.5f;
+      const bool right = dx >= 0.3f && dx <= game::weaponAI::kRightSwingDx && dz >= -1.5f && dz <= 1.6f;
       if (!left && !right) continue;
       tap(left ? game::actions::swingLeft : game::actions::swingRight);
       ++swings;
