@@ -423,7 +423,8 @@ void buildPanels(Engine& engine, RaceUi& ui) {
        &ui.missilePanel, "missileVideoBtn", "missile_coin", 2, "MISSILES"},
   };
   for (const auto& p : supplies) {
-    *p.into = &modal(root, p.panel, {600, 360});
+    // Wide and tall enough for the two offers side by side above the close button.
+    *p.into = &modal(root, p.panel, {680, 420});
     SceneObject& f = frameOf(**p.into);
     title(f, (std::string(p.panel) + "Title").c_str(), p.title, 34, 50, kGold);
     UiFactory::text(f, std::string(p.panel) + "Text",
@@ -433,9 +434,9 @@ void buildPanels(Engine& engine, RaceUi& ui) {
     ui.bundleCloseBtns.push_back(&close);
     const std::string plus = "+" + std::to_string(p.amount) + " " + p.what;
     UiButton& video = UiFactory::button(
-        f, p.video, UiPlacement::at(anchor::kTopCentre, {-140, 180}, {260, 80}), "VIDEO: " + plus, 28);
-    UiButton& coin = UiFactory::button(f, p.coin, UiPlacement::at(anchor::kTopCentre, {140, 180}, {260, 80}),
-                                       "$500: " + plus, 28);
+        f, p.video, UiPlacement::at(anchor::kTopCentre, {-165, 180}, {310, 80}), "VIDEO: " + plus, 24);
+    UiButton& coin = UiFactory::button(f, p.coin, UiPlacement::at(anchor::kTopCentre, {165, 180}, {310, 80}),
+                                       "$500: " + plus, 24);
     ui.supplyOffers.push_back({&video, &coin, p.amount});
   }
   // Over the supply panels' backdrops: the wallet.
