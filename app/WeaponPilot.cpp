@@ -126,7 +126,10 @@ float WeaponPilot::steer(float plannedX, float bikeZ, const std::vector<Obstacle
   if (!w || !game::levels::isCarHuntLevel(w->levelID)) return plannedX;
   const auto clear = [&threats](float ahead) {
     for (const Obstacle& o : threats)
-      if (o.ahead > -2.0f && o.ahead < ahead - 3.0f) return false;
+      // Coins and pickups are no obstacle, nor a crossing car waiting beside the road.
+      if (o.reward == 0.0f && o.x + o.halfWidth > 1.15f && o.x - o.halfWidth < 4.5f && o.ahead > -2.0f &&
+          o.ahead < ahead - 3.0f)
+        return false;
     return true;
   };
   // Short of bullets for the cars still to destroy: ride through the next ammunition on the road.
