@@ -1,6 +1,9 @@
 #include "app/RoadItemsAhead.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/content/LevelTable.h"
+#include "game/core/ProfileRules.h"
 #include "game/core/RacePorts.h"
 #include "game/track/coinManager.h"
 
@@ -26,6 +29,10 @@ Obstacle goodie(float x, float ahead, float reward) {
 
 void addRoadItemsAhead(Engine& engine, float bikeZ, float speed, float lookAhead,
                        std::vector<Obstacle>& ahead) {
+  // On a car hunt the target cars' lanes come first: coins pay the planner nothing there, and the
+  // weapon hand, which lines up for a car only across a clear road, sees them as in its way.
+  const SettingsStore* store = engine.services().store;
+  const bool hunting = store && game::levels::isCarHuntLevel(game::selectedLevel(*store));
   for (SceneObject* o : engine.objects()) {
     if (!o->activeInHierarchy()) continue;
     const game::RoadItem* item = o->get<game::RoadItem>();
@@ -44,7 +51,7 @@ void addRoadItemsAhead(Engine& engine, float bikeZ, float speed, float lookAhead
           if (!coin || !coin->animationOnce) continue;
           const Vec3 q = c->position();
           if (q.z - bikeZ > kBehind && q.z - bikeZ < lookAhead)
-            ahead.push_back(goodie(q.x, q.z - bikeZ, kCoinReward));
+            ahead.push_back(goodie(q.x, q.z - bikeZ, hunting ? 0.0f : kCoinReward));
         }
     } else if ((s.kind == "laneCar" || s.kind == "targetCar") && s.state == "driving" && dz > 0.0f &&
                dz < lookAhead) {

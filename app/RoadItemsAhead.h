@@ -1,8 +1,8 @@
 #pragma once
 // What the autopilot makes of the things that ride the road with it: the supply pickups, the magnet
-// and the coins it would like to ride through (as rewards for the lane planner), and the stretch of
-// road a waking lane car will drive into before the bike reaches it (as one more obstacle). Reads
-// the world only. Units: engine units, relative to the bike.
+// and the coins it would like to ride through (as rewards for the lane planner; on a car hunt the
+// coins pay nothing, the target cars' lanes come first), and where a waking lane car will be by the time
+// the bike reaches it. Reads the world only. Units: engine units, relative to the bike.
 
 #include "app/LanePlanner.h"
 

@@ -134,7 +134,9 @@ float WeaponPilot::steer(float plannedX, float bikeZ, const std::vector<Obstacle
   // Nothing before `ahead` stands on the line x.
   const auto clear = [&threats](float x, float ahead) {
     for (const Obstacle& o : threats)
-      if (o.ahead > -2.0f && o.ahead < ahead - 3.0f && std::fabs(o.x - x) < o.halfWidth) return false;
+      // Coins and pickups are no obstacle.
+      if (o.reward == 0.0f && o.ahead > -2.0f && o.ahead < ahead - 3.0f && std::fabs(o.x - x) < o.halfWidth)
+        return false;
     return true;
   };
   // Short of bullets for the cars still to destroy: ride through the next ammunition on the road.

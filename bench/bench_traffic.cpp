@@ -1,10 +1,7 @@
 // What the road's moving things cost a frame: the supply pickups, the magnet, two coin groups,
 // fourteen lane cars and six crossroads of crossing traffic passing a bike at race pace, alone in a
-// world with physics (the game logic of the traffic and the pickups, and the rays the cars cast);
-// and a whole autopilot race on a car-hunt level (fourteen cars on the road), per frame and as
-// simulated seconds per wall second.
-#include "app/Autopilot.h"
-#include "app/GameSession.h"
+// world with physics (the game logic of the traffic and the pickups, and the rays the cars cast).
+// A whole race on a car-hunt level is bench_headless_race's autopilotRace/24.
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsStore.h"
@@ -12,7 +9,6 @@
 #include "game/core/GameMode.h"
 #include "game/core/ProfileKeys.h"
 #include "game/core/RaceState.h"
-#include "game/race/endlessmodeGraphics.h"
 #include "game/scenes/HurdleSetBuilder.h"
 #include "game/scenes/RoadItemsBuilder.h"
 #include "game/track/findTarget.h"
@@ -80,26 +76,5 @@ void roadItemsFrame(benchmark::State& state) {
   engine.removeSystem(physics);
 }
 BENCHMARK(roadItemsFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
-void carHuntRace(benchmark::State& state) {
-  app::GameSession session({});
-  session.store().setInt(game::keys::levels, static_cast<int>(state.range(0)));
-  if (!session.engine().loadScene("desert")) {
-    state.SkipWithError("no race scene in this build");
-    return;
-  }
-  session.autopilot().enabled = true;
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    session.runFrame();
-    ++frames;
-    const game::GameModeState& mode = game::shared::endlessmodeGraphics::gameMode;
-    if (mode == game::GameMode::GameOver || mode == game::GameMode::LevelComplete)
-      session.engine().reloadScene();
-  }
-  state.counters["simulated_s_per_s"] =
-      benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
-}
-BENCHMARK(carHuntRace)->Arg(24)->Arg(3)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace

@@ -102,7 +102,8 @@ const std::vector<VisualPart>& pickupModel(std::string_view name) {
 const std::vector<VisualPart>& pickupHaloModel() {
   static const std::vector<VisualPart> parts = {
       {"sphere", "pickupHalo", {0, 0, 0}, {0, 0, 0}, {1.15f, 1.15f, 1.15f}},
-      {"cylinder", "pickupHalo", {0, -0.62f, 0}, {0, 0, 0}, {1.1f, 0.02f, 1.1f}},
+      // A glow on the road under it, clear of the road's surface (no two surfaces at one depth).
+      {"cylinder", "pickupHalo", {0, -0.55f, 0}, {0, 0, 0}, {1.1f, 0.02f, 1.1f}},
   };
   return parts;
 }

@@ -169,10 +169,12 @@ void buildTrafficCar(Engine& engine, SceneObject& root, int serial, bool target)
   // The looks face +z in their own frame: turned back to face down the road.
   SceneObject& model = looks(engine, body, "model", trafficBodyModel(kind, serial), Vec3(0.0f), 180.0f);
   const float halfL = 0.5f * shape.size.z;
-  const Vec3 wheelAt[4] = {{-shape.wheelX, shape.wheelRadius, shape.wheelZ},
-                           {-shape.wheelX, shape.wheelRadius, -shape.wheelZ},
-                           {shape.wheelX, shape.wheelRadius, shape.wheelZ},
-                           {shape.wheelX, shape.wheelRadius, -shape.wheelZ}};
+  // The tyres sink a little into the road: a tyre just touching it would meet it at one depth.
+  const float hub = shape.wheelRadius - 0.03f;
+  const Vec3 wheelAt[4] = {{-shape.wheelX, hub, shape.wheelZ},
+                           {-shape.wheelX, hub, -shape.wheelZ},
+                           {shape.wheelX, hub, shape.wheelZ},
+                           {shape.wheelX, hub, -shape.wheelZ}};
   for (int i = 0; i < 4; ++i)
     driver.wheels[static_cast<std::size_t>(i)] =
         &looks(engine, model, "wheel", trafficWheelModel(shape.wheelRadius), wheelAt[i]);
@@ -250,9 +252,10 @@ SceneObject& crossingVehicle(Engine& engine, SceneObject& parent, const std::str
               Vec3(0.0f), modelYaw);
     if (!bike)
       for (int i = 0; i < 4; ++i)
-        wheels[static_cast<std::size_t>(i)] = &looks(
-            engine, model, "wheel", trafficWheelModel(shape.wheelRadius),
-            {i < 2 ? -shape.wheelX : shape.wheelX, shape.wheelRadius, i % 2 ? -shape.wheelZ : shape.wheelZ});
+        wheels[static_cast<std::size_t>(i)] =
+            &looks(engine, model, "wheel", trafficWheelModel(shape.wheelRadius),
+                   {i < 2 ? -shape.wheelX : shape.wheelX, shape.wheelRadius - 0.03f,
+                    i % 2 ? -shape.wheelZ : shape.wheelZ});
   }
   if (partner) {
     oppositeCar& other = group.add<oppositeCar>();

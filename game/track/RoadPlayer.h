@@ -5,11 +5,16 @@
 
 #include "engine/core/Engine.h"
 
+#include <string>
+
 namespace dr::game {
 
 inline SceneObject* roadPlayer(Engine& engine, SceneObject*& cached) {
   if (!cached) cached = engine.findWithTag("Player");
   return cached;
 }
+
+// Plays `clip` once on the bike's own sound (`bike` is its root), unless the sound is off.
+void playOnBike(Engine& engine, SceneObject* bike, const std::string& clip);
 
 } // namespace dr::game

@@ -150,13 +150,7 @@ void boostercollision::cameraShuffle() {
   if (mainCamera) mainCamera->changeCamView();
 }
 
-void boostercollision::playSound() {
-  const SettingsStore* store = engine().services().store;
-  if (store && store->getInt(keys::SoundOff) != 0) return;
-  heavyBikeTurns* bike = bikeOf(player);
-  if (bike && bike->audioSource && bike->audioSource->isActiveAndEnabled())
-    bike->audioSource->playOneShot(audioSound);
-}
+void boostercollision::playSound() { playOnBike(engine(), player, audioSound); }
 
 void boostercollision::startBoost() {
   LevelController* level = LevelController::find(engine());

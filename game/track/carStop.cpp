@@ -59,10 +59,7 @@ void carStop::carAudio(bool play) {
 void carStop::brake(bool onlyOnce) {
   if (playerCrashed || levelClear || !shouldStop) return;
   if (onlyOnce && !playAudioOnce) return;
-  const SettingsStore* store = engine().services().store;
-  heavyBikeTurns* bike = bikeOf(player);
-  if ((!store || store->getInt(keys::SoundOff) == 0) && bike && bike->audioSource)
-    bike->audioSource->playOneShot(brakeSound);
+  playOnBike(engine(), player, brakeSound);
   ++brakes;
   if (smoke) smoke->setActive(true);
   carAudio(false);

@@ -2,6 +2,8 @@
 
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/core/ProfileKeys.h"
 #include "game/player/RiderLookup.h"
 #include "game/track/isMove.h"
 
@@ -55,7 +57,9 @@ void findTarget::onFrame() {
   SceneObject* group = car->parent();
   if (!group) return;
   carScript = group->get<isMove>();
-  if (SoundEmitter* sound = group->get<SoundEmitter>()) {
+  const SettingsStore* store = engine().services().store;
+  const bool soundOn = !store || store->getInt(keys::SoundOff) == 0;
+  if (SoundEmitter* sound = group->get<SoundEmitter>(); sound && soundOn) {
     sound->setEnabled(true);
     if (!sound->source().isPlaying()) sound->source().play();
   }

@@ -17,6 +17,24 @@ void turnCrossingWheels(const std::array<SceneObject*, 4>& wheels, bool bike, bo
     if (w) w->transform().rotate(about);
 }
 
+bool crossingHousekeeping(Component& vehicle, SceneObject*& player, Vec3 start) {
+  SoundEmitter* sound = vehicle.object().get<SoundEmitter>();
+  const auto quiet = [sound] {
+    if (!sound) return;
+    sound->source().pause();
+    sound->setEnabled(false);
+  };
+  Transform& t = vehicle.transform();
+  const bool back = roadPlayer(vehicle.engine(), player) &&
+                    t.position().z - player->transform().position().z <= -isMove::kResetBehind;
+  if (back) {
+    t.setLocalPosition(start);
+    quiet();
+  }
+  if (!(shared::endlessmodeGraphics::gameMode == GameMode::Idle)) quiet();
+  return back;
+}
+
 void isMove::inspect(Inspector& in) {
   DR_FIELD(in, rotateTire);
   DR_FIELD(in, startPosition);
@@ -38,24 +56,12 @@ void isMove::onStart() {
     oppositeCarToMove = parent->transform().child(0)->object().get<oppositeCar>();
 }
 
-SoundEmitter* isMove::sound() const { return object().get<SoundEmitter>(); }
-
 void isMove::onFrame() {
-  const auto quiet = [this] {
-    if (SoundEmitter* s = sound()) {
-      s->source().pause();
-      s->setEnabled(false);
-    }
-  };
-  if (roadPlayer(engine(), player) &&
-      transform().position().z - player->transform().position().z <= -kResetBehind) {
-    transform().setLocalPosition(startPosition);
+  if (crossingHousekeeping(*this, player, startPosition)) {
     rotateTire = false;
     partnerSent_ = false;
     if (smoke) smoke->setActive(false);
-    quiet();
   }
-  if (!(shared::endlessmodeGraphics::gameMode == GameMode::Idle)) quiet();
   if (!rotateTire) return;
   turnCrossingWheels(wheels, bike, low, engine().time().delta());
   if (oppositeCarToMove && !partnerSent_) {

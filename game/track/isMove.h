@@ -12,10 +12,6 @@
 
 #include <array>
 
-namespace dr {
-class SoundEmitter;
-}
-
 namespace dr::game {
 
 class oppositeCar;
@@ -46,9 +42,13 @@ protected:
   void onFrame() override;
 
 private:
-  SoundEmitter* sound() const;
   bool partnerSent_ = false;
 };
+
+// What a crossing car and its partner both do each frame: back to `start` (local) once the player
+// is 10 or more past, its engine sound off then and whenever the race is not running. True when it
+// went back.
+bool crossingHousekeeping(Component& vehicle, SceneObject*& player, Vec3 start);
 
 // The wheels of a crossing vehicle turn this frame: about z for a bike or a low car, about x else.
 void turnCrossingWheels(const std::array<SceneObject*, 4>& wheels, bool bike, bool low, float dt);

@@ -41,10 +41,7 @@ void magnetScript::onTriggerEnter(const Contact& contact) {
   moveAhead();
   once = false;
   ++collections;
-  const SettingsStore* store = engine().services().store;
-  heavyBikeTurns* bike = bikeOf(player);
-  if ((!store || store->getInt(keys::SoundOff) == 0) && bike && bike->audioSource)
-    bike->audioSource->playOneShot(audioSound);
+  playOnBike(engine(), player, audioSound);
   callAfter("reset", kOnSeconds, [this] { reset(); });
   magnetOn = true;
   if (magnetEffect) magnetEffect->setActive(true);

@@ -23,19 +23,7 @@ void oppositeCar::onStart() {
 }
 
 void oppositeCar::onFrame() {
-  SoundEmitter* sound = object().get<SoundEmitter>();
-  const auto quiet = [sound] {
-    if (!sound) return;
-    sound->source().pause();
-    sound->setEnabled(false);
-  };
-  if (roadPlayer(engine(), player) &&
-      transform().position().z - player->transform().position().z <= -isMove::kResetBehind) {
-    transform().setLocalPosition(startPosition);
-    translate = false;
-    quiet();
-  }
-  if (!(shared::endlessmodeGraphics::gameMode == GameMode::Idle)) quiet();
+  if (crossingHousekeeping(*this, player, startPosition)) translate = false;
   // A paused race holds it where it is.
   if (!translate || engine().time().delta() <= 0.0f) return;
   const float step = kSpeed * engine().time().fixedStep();
