@@ -2,6 +2,7 @@
 
 #include "engine/anim/CameraShake.h"
 #include "engine/audio/SoundEmitter.h"
+#include "engine/core/Contact.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/SettingsStore.h"
@@ -23,6 +24,10 @@ void playEffect(Engine& engine, SceneObject* on, const std::string& clip) {
 
 void shakeCamera(CameraShake* shake, float amount, float seconds) {
   if (shake) shake->shake(amount, seconds);
+}
+
+bool touchesPlayer(const Contact& contact) {
+  return contact.otherBody && contact.otherBody->hasTag("Player");
 }
 
 Vec3 aimPointOf(const SceneObject& bike) {

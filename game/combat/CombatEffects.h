@@ -8,6 +8,7 @@
 #include <string>
 
 namespace dr {
+struct Contact;
 class CameraShake;
 class Engine;
 class SceneObject;
@@ -21,6 +22,8 @@ int storedLevelOf(Engine& engine);
 void playEffect(Engine& engine, SceneObject* on, const std::string& clip);
 // Starts a shake of `amount` units for `seconds`; nothing without a shake.
 void shakeCamera(CameraShake* shake, float amount, float seconds);
+// Whether a contact is with the player's bike (its body tagged "Player").
+bool touchesPlayer(const Contact& contact);
 // Where a shot at the bike aims: the middle of its body (its box collider's centre), not the
 // point between its wheels on the road.
 Vec3 aimPointOf(const SceneObject& bike);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
+#include "game/combat/CombatEffects.h"
 #include "game/core/RaceState.h"
 #include "game/player/RiderLookup.h"
 
@@ -34,11 +35,11 @@ void Hit::onFrame() {
 }
 
 void Hit::onCollisionEnter(const Contact& contact) {
-  if (contact.otherBody && contact.otherBody->hasTag("Player")) DestroyIt();
+  if (touchesPlayer(contact)) DestroyIt();
 }
 
 void Hit::onTriggerEnter(const Contact& contact) {
-  if (contact.otherBody && contact.otherBody->hasTag("Player")) DestroyIt();
+  if (touchesPlayer(contact)) DestroyIt();
 }
 
 void Hit::DestroyIt() {

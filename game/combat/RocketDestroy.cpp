@@ -45,11 +45,11 @@ void RocketDestroy::hitPlayer() {
 }
 
 void RocketDestroy::onCollisionEnter(const Contact& contact) {
-  if (contact.otherBody && contact.otherBody->hasTag("Player")) hitPlayer();
+  if (touchesPlayer(contact)) hitPlayer();
 }
 
 void RocketDestroy::onTriggerEnter(const Contact& contact) {
-  if (contact.otherBody && contact.otherBody->hasTag("Player")) hitPlayer();
+  if (touchesPlayer(contact)) hitPlayer();
 }
 
 } // namespace dr::game

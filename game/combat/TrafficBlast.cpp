@@ -1,8 +1,8 @@
 #include "game/combat/TrafficBlast.h"
 
 #include "engine/core/Engine.h"
-#include "game/combat/CarWreck.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/combat/CarWreck.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/core/RacePorts.h"
 

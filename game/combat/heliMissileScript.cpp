@@ -73,11 +73,11 @@ void heliMissileScript::hitPlayer() {
 }
 
 void heliMissileScript::onCollisionEnter(const Contact& contact) {
-  if (contact.otherBody && contact.otherBody->hasTag("Player")) hitPlayer();
+  if (touchesPlayer(contact)) hitPlayer();
 }
 
 void heliMissileScript::onTriggerEnter(const Contact& contact) {
-  if (contact.otherBody && contact.otherBody->hasTag("Player")) hitPlayer();
+  if (touchesPlayer(contact)) hitPlayer();
 }
 
 void heliMissileScript::reset() {

@@ -49,11 +49,11 @@ void missileRocket::reset() {
 }
 
 void missileRocket::onCollisionEnter(const Contact& contact) {
-  if (contact.otherBody && contact.otherBody->hasTag("Player")) burst();
+  if (touchesPlayer(contact)) burst();
 }
 
 void missileRocket::onTriggerEnter(const Contact& contact) {
-  if (contact.otherBody && contact.otherBody->hasTag("Player")) burst();
+  if (touchesPlayer(contact)) burst();
 }
 
 } // namespace dr::game
