@@ -131,7 +131,7 @@ void Autopilot::beforeFrame() {
   hold("rightBtn", targetX_ > p.x + kDeadBand);
   hold("leftBtn", targetX_ < p.x - kDeadBand);
   attack(p.x, p.z);
-  weapons_.act(*bike, rivals_, threats_.empty());
+  weapons_.act(*bike, rivals_, threats_.empty(), targetX_);
 }
 
 void Autopilot::look(float bikeZ) {

@@ -28,11 +28,11 @@ public:
   // A new race: forget what was seen.
   void reset();
   // This frame's weapon input, for the bike at `bike` with the rivals at `rivals`; `roadClear`
-  // says nothing is in the way ahead.
-  void act(SceneObject& bike, const std::vector<Vec3>& rivals, bool roadClear);
+  // says nothing is in the way ahead, `targetX` is where the steering is taking the bike.
+  void act(SceneObject& bike, const std::vector<Vec3>& rivals, bool roadClear, float targetX);
   // The lateral target, moved into a target car's lane band when one is worth aiming at.
   // Only when nothing else in `threats` lies between the bike and that car.
-  float steer(float plannedX, float bikeZ, const std::vector<Obstacle>& threats) const;
+  float steer(float plannedX, float bikeZ, const std::vector<Obstacle>& threats);
 
   // What it did, for the level report.
   int swings = 0;
@@ -46,7 +46,7 @@ private:
   bool huntingCars() const;
   // The name of a video offer button showing on the panel, or "".
   std::string videoOfferOn(const char* panel) const;
-  SceneObject* huntTarget(float bikeZ, float nearest, float farthest) const;
+  SceneObject* huntTarget(Vec3 bike, float nearest, float farthest) const;
   SceneObject* ammoPickupAhead(float bikeZ) const;
   void tap(const char* action);
 
@@ -58,7 +58,9 @@ private:
   bool missileOut_ = false;
   bool boostOut_ = false;
   bool shieldRaised_ = false;
-  bool videoTried_ = false; // this panel's video offer was taken
+  bool videoTried_ = false;         // this panel's video offer was taken
+  SceneObject* aimedCar_ = nullptr; // the car the last shot went for
+  int holdBandUntil_ = 0;           // race frame until which its band is held
 };
 
 } // namespace dr::app

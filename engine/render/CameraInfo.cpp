@@ -17,10 +17,14 @@ void CameraInfo::onCreate() {
   m_d3d = renderer && std::string_view(renderer->backendName()).find("Direct3D") != std::string_view::npos;
 }
 
-void CameraInfo::advance(const CameraView& view, float aspect) {
-  PrevViewMatrix = ViewMatrix;
-  PrevProjectionMatrix = ProjectionMatrix;
-  PrevViewProjMatrix = ViewProjectionMatrix;
+void CameraInfo::advance(const CameraView& view, float aspect, std::uint64_t frame) {
+  const bool newFrame = framesSeen == 0 || frame != frame_;
+  frame_ = frame;
+  if (newFrame) {
+    PrevViewMatrix = ViewMatrix;
+    PrevProjectionMatrix = ProjectionMatrix;
+    PrevViewProjMatrix = ViewProjectionMatrix;
+  }
   ViewMatrix = view.viewMatrix();
   ProjectionMatrix = view.projectionMatrix(aspect);
   if (m_d3d) {
@@ -31,7 +35,7 @@ void CameraInfo::advance(const CameraView& view, float aspect) {
     }
   }
   ViewProjectionMatrix = ProjectionMatrix * ViewMatrix;
-  if (framesSeen++ == 0) {
+  if (newFrame && framesSeen++ == 0) {
     PrevViewMatrix = ViewMatrix;
     PrevProjectionMatrix = ProjectionMatrix;
     PrevViewProjMatrix = ViewProjectionMatrix;

@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/render/CameraView.h"
 
+#include <cstdint>
+
 namespace dr {
 
 class CameraInfo : public Component {
@@ -24,12 +26,16 @@ public:
   bool m_d3d = false;
   int framesSeen = 0;
 
-  // The current matrices become the previous ones, then `view` at `aspect` (width / height)
-  // gives the current ones. The very first call sets both from `view`.
-  void advance(const CameraView& view, float aspect);
+  // On a new `frame` the current matrices become the previous ones; then `view` at `aspect`
+  // (width / height) gives the current ones. Drawing a frame again (a screenshot) keeps the
+  // previous ones. The very first call sets both from `view`.
+  void advance(const CameraView& view, float aspect, std::uint64_t frame);
 
 protected:
   void onCreate() override;
+
+private:
+  std::uint64_t frame_ = 0;
 };
 
 } // namespace dr

@@ -85,20 +85,14 @@ void MotionBlurEffect::imageReady(RenderSystem& system, Renderer& renderer, cons
   const CameraView view = camera.view();
   const float w = static_cast<float>(renderer.screenWidth()) * view.viewport.width;
   const float h = static_cast<float>(renderer.screenHeight()) * view.viewport.height;
-  // A picture drawn again without a game step between (a frame cap above 60) keeps that step's
-  // movement, rather than seeing none.
-  const std::uint64_t step = engine().time().frameCount();
-  const bool newStep = !advanced_ || step != advancedStep_;
-  advanced_ = true;
-  advancedStep_ = step;
-  if (newStep) info->advance(view, h > 0.0f ? w / h : 1.0f);
+  const std::uint64_t frame = engine().time().frameCount();
+  info->advance(view, h > 0.0f ? w / h : 1.0f, frame);
 
   std::vector<ObjectBlur*> mine;
   for (ObjectBlur* o : m_blurObjects())
     if (&o->engine() == &engine()) mine.push_back(o);
   // Kept up to date while the blur is off too, so switching it on smears nothing stale.
-  if (newStep)
-    for (ObjectBlur* o : mine) o->updateMatrices(*info, renderer);
+  for (ObjectBlur* o : mine) o->updateMatrices(*info, renderer, frame);
   if (!blurring || !pass_ || !m_velocityCamera) return;
   int width = 0, height = 0;
   renderer.screenPictureSize(width, height);

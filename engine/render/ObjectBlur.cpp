@@ -33,6 +33,7 @@ void ObjectBlur::onStart() {
 void ObjectBlur::onEnable() {
   // Whatever happened while it was off is not movement to smear.
   m_prevModelMatrix = transform().worldMatrix();
+  seen_ = false;
   MotionBlurEffect::m_blurObjects().insert(this);
 }
 
@@ -49,8 +50,12 @@ void ObjectBlur::onDestroy() {
   m_stretchMaterial = {};
 }
 
-void ObjectBlur::updateMatrices(const CameraInfo& camera, Renderer& renderer) {
+void ObjectBlur::updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame) {
   const Mat4 model = transform().worldMatrix();
+  if (seen_ && frame != frame_) m_prevModelMatrix = model_;
+  seen_ = true;
+  frame_ = frame;
+  model_ = model;
   if (glm::length(Vec3(model[3]) - Vec3(m_prevModelMatrix[3])) > kTeleportDistance) m_prevModelMatrix = model;
   if (const Material* current = renderer.material(m_stretchMaterial)) {
     Material m = *current;
@@ -60,7 +65,6 @@ void ObjectBlur::updateMatrices(const CameraInfo& camera, Renderer& renderer) {
     m.motion.mvpPrev = camera.PrevViewProjMatrix * m_prevModelMatrix;
     renderer.updateMaterial(m_stretchMaterial, m);
   }
-  m_prevModelMatrix = model;
 }
 
 void ObjectBlur::useStretchMaterial() {

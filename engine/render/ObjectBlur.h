@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/render/RenderIds.h"
 
+#include <cstdint>
+
 namespace dr {
 
 class CameraInfo;
@@ -29,9 +31,9 @@ public:
   MaterialId m_regularMaterial{}; // the renderer's material while not in the velocity pass
   Mat4 m_prevModelMatrix{1.0f};   // last frame's local-to-world matrix
 
-  // The matrices of this frame for the velocity pass, from the camera's, into the stretch
-  // material; then this frame becomes the last. Called once per drawn frame.
-  void updateMatrices(const CameraInfo& camera, Renderer& renderer);
+  // The matrices of `frame` for the velocity pass, from the camera's, into the stretch material.
+  // On a new frame the pose of the one before becomes the last; drawing a frame again keeps it.
+  void updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame);
   // Before and after the velocity pass.
   void useStretchMaterial();
   void useRegularMaterial();
@@ -45,6 +47,9 @@ protected:
 private:
   MeshRenderer* meshRenderer() const;
   bool swapped_ = false;
+  Mat4 model_{1.0f}; // this frame's local-to-world matrix, once seen
+  std::uint64_t frame_ = 0;
+  bool seen_ = false;
 };
 
 } // namespace dr

@@ -93,7 +93,7 @@ AdOverlay& AdOverlay::build(Engine& engine) {
   words(card.object(), "adHouse", UiPlacement::at(anchor::kBottomCentre, {0, -40}, {700, 40}),
         "DUST RIDERS GARAGE", 26, kGreen);
   o.countdownText =
-      &words(full.object(), "adCountdown", UiPlacement::at(anchor::kTopRight, {-130, 30}, {260, 50}), "", 30);
+      &words(full.object(), "adCountdown", UiPlacement::at(anchor::kTopRight, {-190, 30}, {220, 50}), "", 30);
   o.progress =
       &UiFactory::image(full.object(), "adProgress", UiPlacement::band(1.0f, -24, 14, 80, 80), kGold);
   o.progress->setFillMethod(FillMethod::Horizontal, FillOrigin::Left);
@@ -150,7 +150,7 @@ void AdOverlay::onFrame() {
   if (ad) {
     const houseAds::HouseAd& house = houseAds::pick(s.creative);
     const bool video = s.fullScreen == AdScreen::FullScreen::Rewarded;
-    kindText->setText(video ? "REWARDED VIDEO - WATCH TO THE END FOR YOUR REWARD" : "AD");
+    kindText->setText(video ? "REWARDED VIDEO: WATCH TO THE END" : "AD");
     titleText->setText(house.title);
     lineText->setText(house.line);
     const int left = static_cast<int>(std::ceil(s.secondsLeft - 1e-4f));

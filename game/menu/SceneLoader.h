@@ -2,7 +2,8 @@
 // The loading panel before a race: when the panel is switched on it asks for an interstitial
 // (without the medium rectangle) and, 1.2 real seconds later, loads the race scene in the
 // background with the switch held back; once the load has come far enough (progress 0.9) the
-// loading bar gives way to the tap-to-continue button, and only that tap lets the race in.
+// loading bar gives way to the tap-to-continue button, and only that tap lets the race in. A UiImage
+// on the bar or its first child fills with the load's progress on the way.
 
 #include "engine/core/Component.h"
 
@@ -41,6 +42,7 @@ protected:
 
 private:
   Routine loading();
+  void showProgress(float progress);
 };
 
 } // namespace dr::game

@@ -1,4 +1,5 @@
 #include "game/menu/levelScript.h"
+#include "game/menu/SceneLoader.h"
 
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
@@ -227,6 +228,8 @@ void levelScript::PlayClicked() {
 }
 
 void levelScript::startLvl() {
+  // A loading panel with its own loader takes the race in behind the tap instead.
+  if (LevelLoading && LevelLoading->get<SceneLoader>()) return;
   asyncvar = engine().loadSceneInBackground(levelNam);
   if (asyncvar) asyncvar->allowActivation = true;
 }

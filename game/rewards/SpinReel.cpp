@@ -1,5 +1,6 @@
 #include "game/rewards/SpinReel.h"
 
+#include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -33,6 +34,8 @@ resetDailySpin& buildSpinReel(Engine& engine, Vec3 at) {
   resetDailySpin& spin = reel.add<resetDailySpin>();
   spin.pointer = &pointer;
   spin.target = &display;
+  spin.rewardSound = &reel.add<SoundEmitter>();
+  spin.rewardSound->setClip("coin");
   spin.wrapLength = kTileSpacing * static_cast<float>(kSpinTiles.size());
   return spin;
 }

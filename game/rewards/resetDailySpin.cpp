@@ -1,5 +1,6 @@
 #include "game/rewards/resetDailySpin.h"
 
+#include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -45,6 +46,9 @@ RigidBody* resetDailySpin::body() const { return object().get<RigidBody>(); }
 void resetDailySpin::onCreate() {
   swipeValue = 1.0f;
   restPosition = transform().position();
+  if (rewardSound)
+    if (const SettingsStore* store = engine().services().store)
+      rewardSound->setEnabled(store->getInt(keys::SoundOff) != 1);
   if (Transform* parent = transform().find("parent"))
     for (Transform* tile : parent->children()) childs.emplace_back(&tile->object(), tile->localPosition());
 }
@@ -140,6 +144,7 @@ void resetDailySpin::stopped() {
   startingPosOfChild = tile->transform().position();
   prizeTile = tile;
   giveBonus(tile->name(), amount->object().name());
+  if (rewardSound) rewardSound->playOneShot(rewardSound->clipName());
   const std::string message =
       "You have won " + std::to_string(amountOfBonus) +
       (tile->name().find("cash") != std::string::npos ? " Coins !!" : " " + tile->name() + "!!");

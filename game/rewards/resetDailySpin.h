@@ -13,6 +13,7 @@
 
 namespace dr {
 class RigidBody;
+class SoundEmitter;
 class UiText;
 } // namespace dr
 
@@ -48,10 +49,11 @@ public:
   UiText* bonusText = nullptr;
   SceneObject* ticketImage = nullptr;
   SceneObject* firework = nullptr;
-  SceneObject* pointer = nullptr;   // the prize is found by a ray from it along +z
-  SceneObject* target = nullptr;    // the display spot the prize tile flies to
-  SceneObject* prizeTile = nullptr; // the tile on its flight, while it flies or shows
-  Vec3 startingPosOfChild{0.0f};    // where it stood when the reel stopped
+  SoundEmitter* rewardSound = nullptr; // played once when the prize is found
+  SceneObject* pointer = nullptr;      // the prize is found by a ray from it along +z
+  SceneObject* target = nullptr;       // the display spot the prize tile flies to
+  SceneObject* prizeTile = nullptr;    // the tile on its flight, while it flies or shows
+  Vec3 startingPosOfChild{0.0f};       // where it stood when the reel stopped
   bool moveTowardTarget = false;
   bool moveTowardOriginal = false;
   Vec3 restPosition{0.0f}; // where the reel stands between spins

@@ -87,7 +87,7 @@ SceneObject& buildHeliMissile(Engine& engine) {
   root.add<MissleDestroy>().explosionEffect = &blastObject;
   auto& trail = root.add<SmokeTrail>();
   trail.tail = {0.0f, 0.0f, -0.8f};
-  trail.puffSize = 0.35f;
+  trail.puffSize = 0.22f;
   engine.endBuild();
   return root;
 }
@@ -170,9 +170,10 @@ void addGangsterClips(ClipPlayer& clips) {
       .key("arm", Channel::Rotation, 0.35f * swing->length, {-190.0f, 0.0f, 0.0f})
       .key("arm", Channel::Rotation, 0.75f * swing->length, {-40.0f, 0.0f, 0.0f})
       .key("arm", Channel::Rotation, swing->length, {-60.0f, 0.0f, 0.0f});
-  swing->key("", Channel::Rotation, 0.0f, Vec3(0.0f))
-      .key("", Channel::Rotation, 0.75f * swing->length, {12.0f, 0.0f, 0.0f})
-      .key("", Channel::Rotation, swing->length, Vec3(0.0f));
+  // The body leans into the blow; it faces down the road at the bike (turned half round).
+  swing->key("", Channel::Rotation, 0.0f, {0.0f, 180.0f, 0.0f})
+      .key("", Channel::Rotation, 0.75f * swing->length, {12.0f, 180.0f, 0.0f})
+      .key("", Channel::Rotation, swing->length, {0.0f, 180.0f, 0.0f});
   clips.addClip(swing);
 }
 
@@ -319,6 +320,7 @@ void makeGangster(Engine& engine, SceneObject& root, SceneObject& body, RiderCon
   axe.setTag("gangsterAttack");
   axe.setLayer(layers::Ahead);
   axe.add<BoxCollider>(Vec3{0.1f, 0.45f, 0.35f}).setTrigger(true);
+  body.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f}); // facing the bike
   addGangsterClips(body.add<ClipPlayer>());
 
   gangsters& g = root.add<gangsters>();

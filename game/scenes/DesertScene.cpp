@@ -417,7 +417,7 @@ void buildDesertScene(Engine& engine) {
     level.fatGuy = bikeScript->fatguy ? bikeScript->fatguy->get<turnLevelcontrols>() : nullptr;
   }
   buildRiderEffects(engine, bike, level);
-  wirePickups(engine, ui.timerFG, nullptr, &views);
+  wirePickups(engine, ui.timerFG, ui.boostFG, &views);
   (void)sounds;
 }
 

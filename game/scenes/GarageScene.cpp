@@ -14,6 +14,7 @@
 #include "game/core/ProfileRules.h"
 #include "game/menu/BackFromMenu.h"
 #include "game/menu/MarkerPulse.h"
+#include "game/menu/SceneLoader.h"
 #include "game/menu/Shown.h"
 #include "game/menu/TurningStand.h"
 #include "game/menu/bikeSelection.h"
@@ -578,7 +579,22 @@ void buildPopups(Ui& ui) {
   loading.object().add<UiFocusScope>();
   text(loading.object(), "loadingText", UiPlacement::at(anchor::kCentre, {0, 0}, {700, 90}),
        "LOADING LEVEL...", 60, look::kGold);
+  // The bar fills with the load; at 0.9 it gives way to the button, and the tap lets the race in.
+  SceneObject& bar = UiFactory::image(loading.object(), "loadingBarBack",
+                                      UiPlacement::at(anchor::kCentre, {0, 90}, {560, 30}), palette::kTrack)
+                         .object();
+  UiImage& fill = UiFactory::image(bar, "loadingBarImg", UiPlacement::stretch(), look::kGold);
+  fill.setFillMethod(FillMethod::Horizontal);
+  fill.setFillAmount(0.0f);
+  UiButton& tap =
+      button(loading.object(), "tapToContinueBtn", UiPlacement::at(anchor::kCentre, {0, 100}, {420, 80}),
+             "TAP TO CONTINUE", look::kGreen, 36);
   loading.object().setActive(false);
+  SceneLoader& loader = loading.object().add<SceneLoader>();
+  loader.loadingBarImg = &bar;
+  loader.tapToContinueBtn = &tap.object();
+  tap.whenClicked([&loader] { loader.TabToContinue(); });
+  tap.object().setActive(false);
   lv->LevelLoading = &loading.object();
 }
 

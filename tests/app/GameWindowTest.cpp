@@ -66,6 +66,11 @@ TEST(GameWindow, SpeedStepsChangeNoPixelButFarProps) {
   // Level 8 opens without an intro: an intro's dunes cut the ground, and where two surfaces meet
   // at one depth the drawing order picks the pixel.
   session.store().setInt("levels", 8);
+  // The motion blur's smear follows whichever of two surfaces at one depth wins, which the
+  // drawing order decides: off, so only the steps themselves are compared.
+  UserSettings noBlur = session.settings().settings();
+  noBlur.motionBlur = false;
+  session.settings().change(noBlur);
   session.autopilot().enabled = true;
   ASSERT_TRUE(session.engine().loadScene("desert"));
   // Into the race, where the HUD and its buttons show, without drawing on the way.

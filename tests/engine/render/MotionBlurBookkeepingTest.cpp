@@ -127,6 +127,24 @@ TEST(CameraInfo, APictureDrawnAgainWithoutAStepKeepsTheStepsMovement) {
   EXPECT_EQ(info.framesSeen, 2);
 }
 
+// A frame drawn again (a screenshot, a redraw) is still the same frame: what came before it stays.
+TEST(MotionBlurEffect, DrawingAFrameAgainKeepsItsMotion) {
+  BlurScene s;
+  ObjectBlur::addTo(*s.bike);
+  s.engine.runFrame();
+  s.bike->transform().setPosition({1, 0, 10});
+  s.camera->transform().setPosition({0, 0, 1});
+  s.engine.runFrame();
+  const Material first = *s.renderer.material(s.bike->get<ObjectBlur>()->m_stretchMaterial);
+  const Mat4 before = s.camera->get<CameraInfo>()->PrevViewMatrix;
+  s.system.endFrame(); // the same frame drawn once more
+  const Material again = *s.renderer.material(s.bike->get<ObjectBlur>()->m_stretchMaterial);
+  EXPECT_EQ(s.camera->get<CameraInfo>()->PrevViewMatrix, before);
+  EXPECT_EQ(again.motion.mvPrev, first.motion.mvPrev);
+  EXPECT_EQ(again.motion.mv, first.motion.mv);
+  EXPECT_NE(again.motion.mv, again.motion.mvPrev);
+}
+
 // The velocity pass is a second view of opaque items only, drawn with each blurred object's own
 // motion-vector material, after which every object has its own material again, including one the
 // game gave it since the last frame.

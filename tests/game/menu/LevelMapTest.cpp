@@ -151,7 +151,9 @@ TEST(LevelMap, AVideoOpensLockedLevelNineForOnePlay) {
   EXPECT_TRUE(m.pulsing(9));
   EXPECT_FALSE(m.flag("level9Unlocked")) << "the open flag is not written";
   ASSERT_TRUE(m.press("playBtn"));
-  m.seconds(0.4f);
+  m.seconds(1.5f);
+  ASSERT_TRUE(m.press("tapToContinueBtn"));
+  m.frames(1);
   EXPECT_EQ(m.engine.sceneName(), "desert");
   EXPECT_EQ(m.store.getInt(keys::levels), 9);
 }
@@ -220,9 +222,21 @@ TEST(LevelMap, PlayingTwiceLoadsTheRaceOnce) {
   ASSERT_TRUE(m.press("playBtn"));
   EXPECT_TRUE(m.visible("LevelLoading"));
   EXPECT_EQ(m.store.getInt(keys::leaderBoardScore), 0);
-  m.frames(17); // 0.28 s
+  // The loading panel takes the race in: the bar fills with the load, gives way to the button at
+  // 0.9, and the race waits for the tap.
+  const UiImage& bar = *m.engine.find("loadingBarImg")->get<UiImage>();
+  EXPECT_FALSE(m.visible("tapToContinueBtn"));
+  m.seconds(1.2f);
+  EXPECT_FALSE(m.visible("tapToContinueBtn"));
+  m.frames(2);
+  EXPECT_GT(bar.fillAmount(), 0.0f);
+  EXPECT_LT(bar.fillAmount(), 1.0f);
+  m.seconds(2.0f);
+  EXPECT_TRUE(m.visible("tapToContinueBtn"));
+  EXPECT_FALSE(m.visible("loadingBarBack"));
   EXPECT_EQ(m.engine.sceneName(), "bikeSelectLevel 2");
-  m.seconds(0.2f);
+  ASSERT_TRUE(m.press("tapToContinueBtn"));
+  m.frames(1);
   EXPECT_EQ(m.engine.sceneName(), "desert");
   EXPECT_EQ(m.engine.sceneLoadCount(), loads + 1);
 }

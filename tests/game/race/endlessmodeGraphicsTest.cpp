@@ -332,7 +332,9 @@ TEST(endlessmodeGraphics, RestartReloadsTheRaceAndMenuOpensTheLevelMap) {
   EXPECT_EQ(race.engine.sceneName(), "bikeSelectLevel 2");
   EXPECT_TRUE(race.press("levelBtn1")) << "the garage opens on its level map";
   EXPECT_TRUE(race.press("playBtn"));
-  race.frames(30);
+  race.seconds(1.5f);
+  EXPECT_TRUE(race.press("tapToContinueBtn"));
+  race.frames(1);
   EXPECT_EQ(race.engine.sceneName(), "desert");
 }
 

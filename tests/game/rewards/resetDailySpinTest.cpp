@@ -171,8 +171,10 @@ TEST(resetDailySpin, ThePrizeFliesToTheDisplayUnderAFireworkAndBack) {
   spin.pointer->transform().setPosition({0.0f, -200.0f, -0.5f});
   game::MainMenuScript::bonusGiven = true;
   spin.start = true;
+  const std::size_t rings = w.audio.timesStarted("coin");
   w.frames(1);
   ASSERT_NE(spin.prizeTile, nullptr);
+  EXPECT_EQ(w.audio.timesStarted("coin"), rings + 1) << "the reward sound, once";
   const Vec3 from = spin.startingPosOfChild;
   const Vec3 spot = spin.target->transform().position();
   // 12 m at 1 m a step, a step every 0.025 s (every second frame at 60 frames a second).

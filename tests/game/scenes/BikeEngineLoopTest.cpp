@@ -65,9 +65,13 @@ TEST(BikeEngineLoop, ThePitchFollowsTheBikesSpeed) {
 TEST(BikeEngineLoop, SoundOffKeepsTheLoopsSilent) {
   DesertRace race({.level = 8, .profile = [](SettingsStore& s) { s.setInt(keys::SoundOff, 1); }});
   race.begin();
-  race.seconds(2.0f);
-  EXPECT_EQ(race.audio.timesStarted("heavyBikeEngine"), 0u);
-  EXPECT_EQ(race.audio.timesStarted("harleyEngine"), 0u);
+  NewSoundsManager& sounds = *NewSoundsManager::instance;
+  int sounding = 0;
+  for (int f = 0; f < 120; ++f) {
+    race.frames(1);
+    sounding += sounds.heavyBikeSound->source().isPlaying() || sounds.harleyBikeSound->source().isPlaying();
+  }
+  EXPECT_EQ(sounding, 0);
 }
 
 // The loop stops while the rider's switch is hidden (in the air, dead) and comes back with it;
