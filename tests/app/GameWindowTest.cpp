@@ -81,10 +81,6 @@ TEST(GameWindow, SpeedStepsChangeNoPixelButFarProps) {
   }
   session.renderSystem()->setDrawing(true);
   window->setRenderScaleFixed(1.0f);
-  // The blurs blend with the last picture, so two pictures of one moment would differ anyway.
-  UserSettings still = session.settings().settings();
-  still.motionBlur = false;
-  session.settings().change(still);
 
   GameWindow::Tuning plain = GameWindow::Tuning::none();
   // Far props, text outlines and rounded corners change on purpose; the other steps must change
