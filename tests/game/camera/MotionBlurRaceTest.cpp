@@ -3,11 +3,11 @@
 
 #include "tests/game/DesertRace.h"
 
-#include "engine/platform/UserSettings.h"
 #include "engine/render/MotionBlurEffect.h"
 #include "engine/render/ObjectBlur.h"
 #include "game/camera/BoostBlur.h"
 #include "game/opponents/RivalRacerAI.h"
+#include "tests/engine/platform/FixedSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,7 @@ using dr::test::DesertRace;
 
 namespace {
 
-struct FixedSettings final : SettingsService {
-  UserSettings values;
-  const UserSettings& settings() const override { return values; }
-  void change(const UserSettings& next) override { values = next; }
-  void keepBindings() override {}
-};
+using dr::test::FixedSettings;
 
 int blurredParts(SceneObject& root) {
   int n = root.get<ObjectBlur>() ? 1 : 0;
