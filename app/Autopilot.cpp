@@ -131,7 +131,7 @@ void Autopilot::beforeFrame() {
   hold("rightBtn", targetX_ > p.x + kDeadBand);
   hold("leftBtn", targetX_ < p.x - kDeadBand);
   attack(p.x, p.z);
-  weapons_.act(*bike, rivals_, threats_.empty());
+  weapons_.act(*bike, rivals_, threats_.empty(), targetX_);
 }
 
 void Autopilot::look(float bikeZ) {
@@ -176,7 +176,7 @@ void Autopilot::plan(float bikeX) {
   // unit forward is 60 t, whatever the speed.
   const float reach = 60.0f * (tilt > 0.0f ? tilt : 0.0055f) * kSteerShare;
   targetX_ = LanePlanner(reach).plan(bikeX, threats_);
-  if (bike_) targetX_ = weapons_.steer(targetX_, bikeX, bike_->transform().position().z, threats_);
+  if (bike_) targetX_ = weapons_.steer(targetX_, bike_->transform().position().z, threats_);
 }
 
 void Autopilot::attack(float bikeX, float bikeZ) {

@@ -128,7 +128,11 @@ void GameWindow::setTuning(const Tuning& tuning) {
   renderer_->setSurroundingsLast(tuning.groundLast);
   if (drawer_) drawer_->setTrimHidden(tuning.uiTrimHidden);
   if (drawer_) drawer_->setLightOutline(tuning.uiLightOutline);
-  if (imgui_) ImGui::GetStyle().CircleTessellationMaxError = tuning.uiArcError;
+  if (imgui_) {
+    ImGui::GetStyle().CircleTessellationMaxError = tuning.uiArcError;
+    ImGui::GetStyle().AntiAliasedFill = tuning.uiAntiAliased;
+    ImGui::GetStyle().AntiAliasedLines = tuning.uiAntiAliased;
+  }
   if (drawer_)
     drawer_->setSolidTexture(
         tuning.uiSolidTexture

@@ -114,8 +114,9 @@ public:
     bool groundLast = true;     // the ground under the camera after what stands on it
     bool uiLightOutline = true; // text outlines from four copies, not eight
     float uiArcError = 1.0f;    // pixels a rounded corner's polygon may stray (ImGui's own: 0.3)
+    bool uiAntiAliased = true;  // ImGui's smoothed shape edges (thin fringe triangles)
     bool ui = true;             // off: no UI at all (only to measure what it costs)
-    static Tuning none() { return {false, false, false, false, false, 0.3f, true}; }
+    static Tuning none() { return {false, false, false, false, false, 0.3f, true, true}; }
   };
   void setTuning(const Tuning& tuning);
   const Tuning& tuning() const { return tuning_; }

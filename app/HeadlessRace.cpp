@@ -157,8 +157,9 @@ int runHeadlessRace(const AppOptions& options) {
           w->shotsFired, w->shotHits, w->missilesFired, w->meleeHits, w->carsDestroyed);
   if (options.autopilot) {
     const WeaponPilot& pilot = session.autopilot().weapons();
-    std::printf("autopilot     %d swings, %d shots, %d boosts, %d supply panels closed\n", pilot.swings,
-                pilot.shots, pilot.boosts, pilot.panelsClosed);
+    std::printf(
+        "autopilot     %d swings, %d shots, %d boosts, %d supply panels closed, %d videos for bullets\n",
+        pilot.swings, pilot.shots, pilot.boosts, pilot.panelsClosed, pilot.videosWatched);
   }
   std::printf("stocks        ammos %d, missiles %d, boosts %d, shields %d\n", store.getInt(game::keys::ammos),
               store.getInt(game::keys::missile), store.getInt(game::keys::boosts),

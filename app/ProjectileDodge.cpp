@@ -1,6 +1,7 @@
 #include "app/ProjectileDodge.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/RocketDestroy.h"
 #include "game/combat/heliMissileScript.h"
@@ -12,8 +13,9 @@ namespace dr::app {
 namespace {
 
 constexpr float kBikeHalfLength = 0.75f;
-constexpr float kClearance = 0.65f; // half the bike, half the missile, and room for error
-constexpr float kReachBack = 1.0f;  // along the road, either side of the meeting point
+// Half the bike with its rider, and room for error; half the projectile's width comes on top.
+constexpr float kClearance = 0.4f;
+constexpr float kReachBack = 1.0f; // along the road, either side of the meeting point
 
 // Units per second along its own forward axis, or 0 when it stands still.
 float flightSpeed(const SceneObject& o) {
@@ -43,7 +45,9 @@ int addProjectileThreats(Engine& engine, const SceneObject& bike, std::vector<Ob
     const float closing = bikeSpeed - v.z;
     if (gap < -2.0f * kBikeHalfLength || closing <= 0.1f) continue; // behind, or never meets
     const float t = std::max(0.0f, gap / closing);
-    out.push_back({p.x + v.x * t, bikeSpeed * t + kBikeHalfLength, kClearance, kReachBack, false, 1.0f});
+    const BoxCollider* box = o->get<BoxCollider>();
+    const float halfWidth = kClearance + (box ? 0.5f * box->size().x : 0.2f);
+    out.push_back({p.x + v.x * t, bikeSpeed * t + kBikeHalfLength, halfWidth, kReachBack, false, 1.0f});
   }
   return flying;
 }

@@ -3,12 +3,14 @@
 // mission target (on a car-hunt level it also steers into the target car's lane band while the car
 // is still far off), shoots rivals ahead on the levels without cars to hunt, boosts on a clear
 // road, raises the shield on the shield levels, and when a stock it needs has run out presses the
-// button once, sees the supply panel and closes it. Like the autopilot it acts only through the
+// button once, sees the supply panel and closes it (on a car hunt it first takes the panel's video
+// offer for bullets, when the panel has one). Like the autopilot it acts only through the
 // player's keys and buttons.
 
 #include "app/LanePlanner.h"
 #include "engine/core/Math.h"
 
+#include <string>
 #include <vector>
 
 namespace dr {
@@ -26,21 +28,25 @@ public:
   // A new race: forget what was seen.
   void reset();
   // This frame's weapon input, for the bike at `bike` with the rivals at `rivals`; `roadClear`
-  // says nothing is in the way ahead.
-  void act(SceneObject& bike, const std::vector<Vec3>& rivals, bool roadClear);
+  // says nothing is in the way ahead, `targetX` is where the steering is taking the bike.
+  void act(SceneObject& bike, const std::vector<Vec3>& rivals, bool roadClear, float targetX);
   // The lateral target, moved into a target car's lane band when one is worth aiming at.
   // Only when nothing else in `threats` lies between the bike and that car.
-  float steer(float plannedX, float bikeX, float bikeZ, const std::vector<Obstacle>& threats) const;
+  float steer(float plannedX, float bikeZ, const std::vector<Obstacle>& threats);
 
   // What it did, for the level report.
   int swings = 0;
   int shots = 0;
   int boosts = 0;
   int panelsClosed = 0;
+  int videosWatched = 0; // a panel's video offer taken for bullets on a car hunt
 
 private:
   bool closeOpenPanel();
-  SceneObject* huntTarget(float bikeZ, float nearest, float farthest) const;
+  bool huntingCars() const;
+  // The name of a video offer button showing on the panel, or "".
+  std::string videoOfferOn(const char* panel) const;
+  SceneObject* huntTarget(Vec3 bike, float nearest, float farthest) const;
   SceneObject* ammoPickupAhead(float bikeZ) const;
   void tap(const char* action);
 
@@ -52,6 +58,9 @@ private:
   bool missileOut_ = false;
   bool boostOut_ = false;
   bool shieldRaised_ = false;
+  bool videoTried_ = false;         // this panel's video offer was taken
+  SceneObject* aimedCar_ = nullptr; // the car the last shot went for
+  int holdBandUntil_ = 0;           // race frame until which its band is held
 };
 
 } // namespace dr::app

@@ -17,6 +17,7 @@
 #include "app/Autopilot.h"
 #include "app/GameSession.h"
 #include "app/GameWindow.h"
+#include "app/settings/SettingsKeeper.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderScaleController.h"
 #include "game/core/RaceState.h"
@@ -55,6 +56,7 @@ struct BenchConfig {
   bool dynamicScale = false;
   float fixedScale = 1.0f;
   bool smooth = true;
+  bool motionBlur = true; // the player's setting (on by default)
 };
 
 std::vector<BenchConfig> configs() {
@@ -78,6 +80,11 @@ std::vector<BenchConfig> configs() {
   bare.ui = false;
   list.push_back({"  (no UI at all, fixed 0.5)", bare, false, 0.5f});
   list.push_back({"  (no UI at all, fixed 1.0)", bare, false, 1.0f});
+  list.push_back({"  (motion blur off, fixed 0.5)", t, false, 0.5f, true, false});
+  list.push_back({"  (blocky stretch, fixed 0.5)", t, false, 0.5f, false});
+  GameWindow::Tuning jagged = t;
+  jagged.uiAntiAliased = false;
+  list.push_back({"  (UI edges not smoothed, fixed 0.5)", jagged, false, 0.5f});
   return list;
 }
 
@@ -133,8 +140,15 @@ void BM_RaceFrame(benchmark::State& state) {
       scales[c].setFixed(list[c].fixedScale);
   }
   RenderStats drawn;
+  const auto useBlur = [&session](bool on) {
+    if (session.settings().settings().motionBlur == on) return;
+    UserSettings next = session.settings().settings();
+    next.motionBlur = on;
+    session.settings().change(next);
+  };
   // One frame each way first, so shader compilation and first uploads are not measured.
   for (const BenchConfig& c : list) {
+    useBlur(c.motionBlur);
     window->setTuning(c.tuning);
     window->redraw();
     window->present();
@@ -143,6 +157,7 @@ void BM_RaceFrame(benchmark::State& state) {
   // settled, not its way there.
   for (std::size_t c = 0; c < list.size(); ++c) {
     if (!list[c].dynamicScale) continue;
+    useBlur(list[c].motionBlur);
     window->setTuning(list[c].tuning);
     for (int i = 0; i < 240; ++i) {
       window->renderer().setRenderScale(scales[c].scale(), list[c].smooth);
@@ -158,6 +173,7 @@ void BM_RaceFrame(benchmark::State& state) {
       window->pollEvents();
       session.runLiveFrame();
       for (std::size_t c = 0; c < list.size(); ++c) {
+        useBlur(list[c].motionBlur);
         window->setTuning(list[c].tuning);
         window->renderer().setRenderScale(scales[c].scale(), list[c].smooth);
         const auto start = std::chrono::steady_clock::now();

@@ -2,25 +2,7 @@
 
 namespace dr::app {
 
-namespace {
-
-const char* showingName(AdScreen::FullScreen kind) {
-  switch (kind) {
-  case AdScreen::FullScreen::Interstitial:
-    return "interstitial";
-  case AdScreen::FullScreen::Rewarded:
-    return "rewarded";
-  case AdScreen::FullScreen::AppOpen:
-    return "appOpen";
-  case AdScreen::FullScreen::Review:
-    return "review";
-  case AdScreen::FullScreen::None:
-    break;
-  }
-  return "";
-}
-
-} // namespace
+namespace {} // namespace
 
 const std::vector<std::string>& adValueNames() {
   static const std::vector<std::string> names = {
@@ -32,7 +14,7 @@ const std::vector<std::string>& adValueNames() {
 std::optional<FieldValue> adValue(GameSession& session, const std::string& name) {
   const LocalAdService& ads = session.ads();
   const AdScreen s = ads.screen();
-  if (name == "showing") return FieldValue{std::string(showingName(s.fullScreen))};
+  if (name == "showing") return FieldValue{std::string(fullScreenName(s.fullScreen))};
   if (name == "secondsLeft") return FieldValue{s.secondsLeft};
   if (name == "closable") return FieldValue{s.closable};
   if (name == "queued") return FieldValue{static_cast<int>(ads.fullScreenQueued())};

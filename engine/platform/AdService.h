@@ -41,6 +41,23 @@ struct AdScreen {
   int viewCreative = 0;
 };
 
+// "", "interstitial", "rewarded", "appOpen" or "review": the names scripts and the dump use.
+inline const char* fullScreenName(AdScreen::FullScreen kind) {
+  switch (kind) {
+  case AdScreen::FullScreen::Interstitial:
+    return "interstitial";
+  case AdScreen::FullScreen::Rewarded:
+    return "rewarded";
+  case AdScreen::FullScreen::AppOpen:
+    return "appOpen";
+  case AdScreen::FullScreen::Review:
+    return "review";
+  case AdScreen::FullScreen::None:
+    break;
+  }
+  return "";
+}
+
 class AdService {
 public:
   virtual ~AdService() = default;

@@ -58,9 +58,16 @@ void LocalAdService::push(FullScreen f) {
   if (fullScreens_.size() == 1) fullScreens_.front().shownAt = now_;
 }
 
+bool LocalAdService::waiting(AdScreen::FullScreen kind) const {
+  for (const FullScreen& f : fullScreens_)
+    if (f.kind == kind) return true;
+  return false;
+}
+
 void LocalAdService::showInterstitial() {
   log_.note("interstitial");
-  if (!interstitial_.ready) return;
+  // One interstitial at a time: pressing pause again and again does not pile them up.
+  if (!interstitial_.ready || waiting(AdScreen::FullScreen::Interstitial)) return;
   push({AdScreen::FullScreen::Interstitial, interstitial_.creative, config_.countdownSeconds});
   startLoad(interstitial_);
 }
@@ -79,7 +86,7 @@ void LocalAdService::showRewarded(std::function<void(bool, const std::string&)> 
 
 void LocalAdService::showAppOpenIfAvailable() {
   log_.note("appOpen");
-  if (!appOpen_.ready) return;
+  if (!appOpen_.ready || waiting(AdScreen::FullScreen::AppOpen)) return;
   push({AdScreen::FullScreen::AppOpen, appOpen_.creative, config_.countdownSeconds});
   startLoad(appOpen_);
 }

@@ -9,7 +9,8 @@
 // way when first asked for. SDK banner views load in loadSeconds and fail with their price tier's
 // chance (the unit identifiers of AdConfig tell the tier).
 //
-// On screen: one full-screen ad at a time (a later one waits for the first to close): an
+// On screen: one full-screen ad at a time (a later one waits for the first to close, and a second
+// interstitial or app-open ad while one is up is not shown at all): an
 // interstitial or app-open ad closable after countdownSeconds, a rewarded video that completes
 // after videoSeconds (and closes itself) or is closed early by the player, or the review dialog.
 // screen() tells a drawer what to show; the drawer's buttons call closeFullScreen() and
@@ -124,6 +125,8 @@ private:
   // True when the load came due now and filled.
   bool finishLoad(Stock& stock);
   void push(FullScreen f);
+  // An ad of `kind` is on screen or waits for its turn.
+  bool waiting(AdScreen::FullScreen kind) const;
   void closeFront(bool completed);
   void showView(View& view);
   float failureOf(const std::string& unit) const;

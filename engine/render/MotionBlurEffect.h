@@ -12,6 +12,7 @@
 #include "engine/render/FrameContent.h"
 #include "engine/render/RenderIds.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 
@@ -56,6 +57,8 @@ private:
   RenderTargetId target_{};
   int targetWidth_ = 0, targetHeight_ = 0;
   FrameContent velocityContent_;
+  bool advanced_ = false;
+  std::uint64_t advancedStep_ = 0; // the game step the matrices were last taken on
 };
 
 } // namespace dr

@@ -16,7 +16,8 @@ namespace {
 
 using namespace panelColours;
 
-constexpr int kOverlayOrder = 200; // above every scene's canvases
+constexpr int kOverlayOrder = 200;     // above every scene's canvases
+constexpr float kBelowTopRow = 128.0f; // reference pixels from the top for a top banner
 
 UiText& words(SceneObject& parent, const char* name, const UiPlacement& at, const std::string& text,
               float size, Vec4 colour = {1, 1, 1, 1}) {
@@ -25,29 +26,15 @@ UiText& words(SceneObject& parent, const char* name, const UiPlacement& at, cons
   return t;
 }
 
-const char* kindName(AdScreen::FullScreen kind) {
-  switch (kind) {
-  case AdScreen::FullScreen::Interstitial:
-    return "interstitial";
-  case AdScreen::FullScreen::Rewarded:
-    return "rewarded";
-  case AdScreen::FullScreen::AppOpen:
-    return "appOpen";
-  case AdScreen::FullScreen::Review:
-    return "review";
-  case AdScreen::FullScreen::None:
-    break;
-  }
-  return "";
-}
-
+// The standard 320 × 50 banner, kept clear of the top row of the HUD and the menus' corner
+// buttons; a house banner has nothing to click, so pointers pass through it.
 UiPlacement bannerPlace(BannerPosition p) {
-  const Vec2 size{468, 60};
+  const Vec2 size{320, 50};
   switch (p) {
   case BannerPosition::TopLeft:
-    return UiPlacement::at(anchor::kTopLeft, {8, 8}, size);
+    return UiPlacement::at(anchor::kTopLeft, {8, kBelowTopRow}, size);
   case BannerPosition::TopCenter:
-    return UiPlacement::at(anchor::kTopCentre, {0, 8}, size);
+    return UiPlacement::at(anchor::kTopCentre, {0, kBelowTopRow}, size);
   case BannerPosition::BottomLeft:
     return UiPlacement::at(anchor::kBottomLeft, {8, -8}, size);
   case BannerPosition::BottomRight:
@@ -57,7 +44,7 @@ UiPlacement bannerPlace(BannerPosition p) {
   case BannerPosition::TopRight:
     break;
   }
-  return UiPlacement::at(anchor::kTopRight, {-8, 8}, size);
+  return UiPlacement::at(anchor::kTopRight, {-8, kBelowTopRow}, size);
 }
 
 void show(SceneObject* o, bool on) {
@@ -70,6 +57,24 @@ AdOverlay& AdOverlay::build(Engine& engine) {
   Canvas& canvas = UiFactory::canvas(engine, "adOverlay", kOverlayOrder);
   SceneObject& root = canvas.object();
   AdOverlay& o = root.add<AdOverlay>();
+
+  // Below the full-screen parts, which cover them. The mediation banner (top right where the game asks for
+  // it) and the medium rectangle.
+  UiPanel& bar = UiFactory::panel(root, "adBanner", bannerPlace(BannerPosition::TopRight));
+  bar.setColour(kWindow);
+  bar.setCatchesPointer(false);
+  o.banner = &bar.object();
+  o.bannerText = &words(bar.object(), "adBannerText", UiPlacement::stretch(8, 2, 8, 24), "", 19, kGold);
+  o.bannerLine = &words(bar.object(), "adBannerLine", UiPlacement::stretch(8, 26, 8, 2), "", 15);
+  UiPanel& box2 =
+      UiFactory::panel(root, "adMrec", UiPlacement::at(anchor::kBottomLeft, {16, -16}, {300, 250}));
+  box2.setColour(kWindow);
+  o.mrec = &box2.object();
+  words(box2.object(), "adMrecTag", UiPlacement::at(anchor::kTopLeft, {10, 8}, {60, 28}), "AD", 22, kGreen);
+  o.mrecTitle = &words(box2.object(), "adMrecTitle", UiPlacement::at(anchor::kCentre, {0, -30}, {280, 60}),
+                       "", 36, kGold);
+  o.mrecLine =
+      &words(box2.object(), "adMrecLine", UiPlacement::at(anchor::kCentre, {0, 40}, {280, 40}), "", 22);
 
   // Full-screen: the house ad fills the window; the close button sits top right as on any ad.
   UiPanel& full = UiFactory::panel(root, "adFullScreen", UiPlacement::stretch());
@@ -88,7 +93,7 @@ AdOverlay& AdOverlay::build(Engine& engine) {
   words(card.object(), "adHouse", UiPlacement::at(anchor::kBottomCentre, {0, -40}, {700, 40}),
         "DUST RIDERS GARAGE", 26, kGreen);
   o.countdownText =
-      &words(full.object(), "adCountdown", UiPlacement::at(anchor::kTopRight, {-130, 30}, {260, 50}), "", 30);
+      &words(full.object(), "adCountdown", UiPlacement::at(anchor::kTopRight, {-190, 30}, {220, 50}), "", 30);
   o.progress =
       &UiFactory::image(full.object(), "adProgress", UiPlacement::band(1.0f, -24, 14, 80, 80), kGold);
   o.progress->setFillMethod(FillMethod::Horizontal, FillOrigin::Left);
@@ -117,21 +122,6 @@ AdOverlay& AdOverlay::build(Engine& engine) {
                         UiPlacement::at(anchor::kBottomCentre, {140, -30}, {240, 70}), "NOT NOW", 30);
   later.face().colour = kBlue;
 
-  // The mediation banner (top right where the game asks for it) and the medium rectangle.
-  UiPanel& bar = UiFactory::panel(root, "adBanner", bannerPlace(BannerPosition::TopRight));
-  bar.setColour(kWindow);
-  o.banner = &bar.object();
-  o.bannerText = &words(bar.object(), "adBannerText", UiPlacement::stretch(10, 6, 10, 6), "", 24, kGold);
-  UiPanel& box2 =
-      UiFactory::panel(root, "adMrec", UiPlacement::at(anchor::kBottomLeft, {16, -16}, {300, 250}));
-  box2.setColour(kWindow);
-  o.mrec = &box2.object();
-  words(box2.object(), "adMrecTag", UiPlacement::at(anchor::kTopLeft, {10, 8}, {60, 28}), "AD", 22, kGreen);
-  o.mrecTitle = &words(box2.object(), "adMrecTitle", UiPlacement::at(anchor::kCentre, {0, -30}, {280, 60}),
-                       "", 36, kGold);
-  o.mrecLine =
-      &words(box2.object(), "adMrecLine", UiPlacement::at(anchor::kCentre, {0, 40}, {280, 40}), "", 22);
-
   Engine* e = &engine;
   auto ads = [e] { return e->services().ads; };
   o.closeButton->whenClicked([ads] {
@@ -152,7 +142,7 @@ void AdOverlay::inspect(Inspector& in) { DR_FIELD(in, showing); }
 void AdOverlay::onFrame() {
   const AdService* ads = engine().services().ads;
   const AdScreen s = ads ? ads->screen() : AdScreen{};
-  showing = kindName(s.fullScreen);
+  showing = fullScreenName(s.fullScreen);
 
   const bool ad = s.fullScreen != AdScreen::FullScreen::None && s.fullScreen != AdScreen::FullScreen::Review;
   show(fullScreen, ad);
@@ -160,7 +150,7 @@ void AdOverlay::onFrame() {
   if (ad) {
     const houseAds::HouseAd& house = houseAds::pick(s.creative);
     const bool video = s.fullScreen == AdScreen::FullScreen::Rewarded;
-    kindText->setText(video ? "REWARDED VIDEO - WATCH TO THE END FOR YOUR REWARD" : "AD");
+    kindText->setText(video ? "REWARDED VIDEO: WATCH TO THE END" : "AD");
     titleText->setText(house.title);
     lineText->setText(house.line);
     const int left = static_cast<int>(std::ceil(s.secondsLeft - 1e-4f));
@@ -174,8 +164,9 @@ void AdOverlay::onFrame() {
 
   show(banner, s.bannerShown);
   if (s.bannerShown) {
-    bannerText->setText(houseAds::pick(s.bannerCreative).title + "  -  " +
-                        houseAds::pick(s.bannerCreative).line);
+    const houseAds::HouseAd& house = houseAds::pick(s.bannerCreative);
+    bannerText->setText(house.title);
+    bannerLine->setText(house.line);
     if (UiRect* r = banner->get<UiRect>()) r->setPlacement(bannerPlace(s.bannerPosition));
   }
   const bool rectangle = s.viewShown != 0;

@@ -35,6 +35,7 @@ public:
   UiImage* progress = nullptr;
   UiButton* closeButton = nullptr;
   UiText* bannerText = nullptr;
+  UiText* bannerLine = nullptr;
   UiText* mrecTitle = nullptr;
   UiText* mrecLine = nullptr;
   std::string showing; // "", "interstitial", "rewarded", "appOpen", "review"

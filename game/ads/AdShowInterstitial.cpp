@@ -21,6 +21,11 @@ void AdShowInterstitial::inspect(Inspector& in) {
 
 void AdShowInterstitial::onCreate() {
   if (!instance) instance = this;
+  // A notice the last scene left running (the race's loading screen) ends over this scene.
+  if (noticeEndsAt >= 0.0 && instance == this) {
+    if (adShowPanel) adShowPanel->setActive(true);
+    if (!startRoutine(noticeThenInterstitial())) finishNotice();
+  }
 }
 
 void AdShowInterstitial::onDestroy() {
@@ -32,19 +37,25 @@ void AdShowInterstitial::Show_Interstitial(bool mrec) {
   AdService* ads = engine().services().ads;
   if (ads && ads->isInterstitialAvailable()) {
     if (adShowPanel) adShowPanel->setActive(true);
-    // The notice waits in real time; a routine needs an active object, else show at once.
-    if (startRoutine(noticeThenInterstitial(mrec))) return;
-    if (adShowPanel) adShowPanel->setActive(false);
-    ads->showInterstitial();
-    AdMediation::fullScreenShown(engine(), AdMediation::kAfterInterstitial);
-    if (mrec) showMediumRectangle(engine());
+    // The notice waits in real time, and outlives this scene; a routine needs an active object,
+    // else the interstitial shows at once.
+    noticeEndsAt = engine().time().realTime() + kNoticeSeconds;
+    noticeMrec = mrec;
+    if (!startRoutine(noticeThenInterstitial())) finishNotice();
     return;
   }
   if (mrec) showMediumRectangle(engine());
 }
 
-Routine AdShowInterstitial::noticeThenInterstitial(bool mrec) {
-  co_await WaitRealSeconds{kNoticeSeconds};
+Routine AdShowInterstitial::noticeThenInterstitial() {
+  const double left = noticeEndsAt - engine().time().realTime();
+  if (left > 0.0) co_await WaitRealSeconds{static_cast<float>(left)};
+  finishNotice();
+}
+
+void AdShowInterstitial::finishNotice() {
+  const bool mrec = noticeMrec;
+  noticeEndsAt = -1.0;
   if (adShowPanel) adShowPanel->setActive(false);
   if (AdService* ads = engine().services().ads) ads->showInterstitial();
   AdMediation::fullScreenShown(engine(), AdMediation::kAfterInterstitial);

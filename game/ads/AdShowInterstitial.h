@@ -2,7 +2,8 @@
 // The interstitial placement: with an interstitial available, a notice panel for 0.8 s of real
 // time (also while the game is paused), then the interstitial, then, when asked, the medium
 // rectangle; without one, only the medium rectangle (when asked). Published as `instance` by the
-// first one created; the scene supplies the notice panels.
+// first one created; the scene supplies the notice panels. A notice cut short by a scene change
+// (the loading screen's) goes on over the next scene's instance for the time it has left.
 
 #include "engine/core/Component.h"
 
@@ -11,8 +12,16 @@ namespace dr::game {
 class AdShowInterstitial : public Component {
 public:
   static inline AdShowInterstitial* instance = nullptr;
+  // A running notice: when it ends (engine real time, -1 for none) and whether the medium
+  // rectangle follows. Kept for the process, so that a scene change does not lose the placement.
+  static inline double noticeEndsAt = -1.0;
+  static inline bool noticeMrec = false;
   static void describeClass(ClassFieldInspector& c) {
-    c.onReset([] { instance = nullptr; });
+    c.onReset([] {
+      instance = nullptr;
+      noticeEndsAt = -1.0;
+      noticeMrec = false;
+    });
   }
 
   static constexpr float kNoticeSeconds = 0.8f;  // real time before an interstitial
@@ -40,7 +49,8 @@ protected:
   void onDestroy() override;
 
 private:
-  Routine noticeThenInterstitial(bool mrec);
+  Routine noticeThenInterstitial();
+  void finishNotice();
   Routine appOpenNotice();
 };
 

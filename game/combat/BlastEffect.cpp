@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 #include "game/content/Visuals.h"
 
 #include <algorithm>

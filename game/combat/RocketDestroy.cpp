@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 #include "game/combat/TrafficBlast.h"
 
 namespace dr::game {

@@ -8,10 +8,10 @@ namespace dr::game {
 void Rocketshoot::inspect(Inspector& in) {
   DR_FIELD(in, levelID);
   DR_FIELD(in, fired);
-  DR_FIELD(in, watch.playerCrashed);
-  DR_FIELD(in, watch.playerDead);
-  DR_FIELD(in, watch.levelClear);
-  DR_FIELD(in, watch.gameOver);
+  in.field("playerCrashed", &watch.playerCrashed);
+  in.field("playerDead", &watch.playerDead);
+  in.field("levelClear", &watch.levelClear);
+  in.field("gameOver", &watch.gameOver);
   DR_OPERATION(in, Shoot);
   DR_OPERATION(in, revive);
   DR_OPERATION(in, reviveOff);

@@ -10,7 +10,7 @@
 // Class-level fields: in shared::Rocketshoot (game/core/RaceState.h). Units: seconds, units.
 
 #include "engine/core/Component.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 #include "game/core/RaceState.h"
 
 #include <string>

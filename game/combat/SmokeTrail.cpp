@@ -39,9 +39,9 @@ void SmokeTrail::onFrame() {
       p.object->setActive(false);
       continue;
     }
-    p.object->transform().setLocalScale(Vec3(puffSize * (1.0f + 2.0f * t)));
+    p.object->transform().setLocalScale(Vec3(puffSize * (1.0f + 1.5f * t)));
     p.object->transform().translate({0.0f, 0.4f * dt, 0.0f}, Space::World);
-    if (p.renderer) p.renderer->tint.w = 0.7f * (1.0f - t);
+    if (p.renderer) p.renderer->tint.w = 0.45f * (1.0f - t) * (1.0f - t);
   }
 }
 

@@ -20,7 +20,7 @@ public:
 
   float interval = 0.04f;
   float life = 0.6f;
-  float puffSize = 0.25f;
+  float puffSize = 0.16f;
   Vec3 tail{0.0f, 0.0f, -0.4f}; // local point the puffs leave from
 
 protected:

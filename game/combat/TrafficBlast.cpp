@@ -1,6 +1,7 @@
 #include "game/combat/TrafficBlast.h"
 
 #include "engine/core/Engine.h"
+#include "game/combat/CarWreck.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/core/RacePorts.h"
@@ -14,18 +15,10 @@ std::optional<RaycastHit> trafficAhead(Engine& engine, Vec3 from, Vec3 direction
 }
 
 bool wreckTrafficCar(SceneObject& touched) {
-  // The car's root is the nearest one up the tree with the car component (the touched body's
-  // parent or grandparent, as the car is built); the intact car is the root's child holding it.
-  SceneObject* intact = &touched;
-  while (intact->parent() && !intact->parent()->get<TrafficCar>()) intact = intact->parent();
-  SceneObject* root = intact->parent();
-  TrafficCar* car = root ? root->get<TrafficCar>() : nullptr;
-  if (!car || car->carWrecked()) return false;
-  car->setCarWrecked();
-  if (Transform* wreck = root->transform().child(1); wreck && &wreck->object() != intact)
-    wreck->object().setActive(true);
-  intact->setActive(false);
-  return true;
+  // Only what carries the traffic car's component: a hurdle or a drum on the layer just sees the
+  // blast. (Rockets fly on levels without target cars, so the target count never moves here.)
+  const CarParts car = carOf(&touched);
+  return car.car && wreckCar(car);
 }
 
 void blastTraffic(Engine& engine, SceneObject& touched, Vec3 at) {

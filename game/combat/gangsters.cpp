@@ -6,7 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 #include "game/combat/ScorePopup.h"
 #include "game/core/GameMode.h"
 #include "game/player/RiderController.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SettingsStore.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 #include "game/combat/heliMissileShoot.h"
 #include "game/combat/jeepControl.h"
 #include "game/core/ProfileKeys.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/combat/BlastEffect.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 #include "game/combat/TrafficBlast.h"
 
 namespace dr::game {

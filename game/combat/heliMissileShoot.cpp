@@ -11,8 +11,8 @@ void heliMissileShoot::inspect(Inspector& in) {
   DR_FIELD(in, warnings);
   DR_FIELD(in, fired);
   DR_FIELD(in, warningUp);
-  DR_FIELD(in, watch.playerCrashed);
-  DR_FIELD(in, watch.playerDead);
+  in.field("playerCrashed", &watch.playerCrashed);
+  in.field("playerDead", &watch.playerDead);
   DR_OPERATION(in, Shoot);
   DR_OPERATION(in, revive);
   DR_OPERATION(in, Target);

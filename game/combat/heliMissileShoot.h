@@ -7,7 +7,7 @@
 // and has the helicopter swallow the next three. Units: engine units, seconds.
 
 #include "engine/core/Component.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 
 #include <string>
 

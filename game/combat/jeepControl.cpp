@@ -57,8 +57,8 @@ void jeepControl::inspect(Inspector& in) {
   DR_FIELD(in, check);
   DR_FIELD(in, levelID);
   DR_FIELD(in, levelNumber);
-  DR_FIELD(in, watch.playerCrashed);
-  DR_FIELD(in, watch.playerDead);
+  in.field("playerCrashed", &watch.playerCrashed);
+  in.field("playerDead", &watch.playerDead);
   DR_FIELD(in, outcome);
   DR_FIELD(in, lastHitBy);
   DR_OPERATION(in, onFire);

@@ -12,7 +12,7 @@
 // units, seconds.
 
 #include "engine/core/Component.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 #include "game/core/RacePorts.h"
 #include "game/core/RaceState.h"
 

@@ -3,7 +3,7 @@
 #include "engine/anim/CameraShake.h"
 #include "engine/core/Engine.h"
 #include "game/combat/BlastEffect.h"
-#include "game/combat/PlayerWatch.h"
+#include "game/combat/CombatEffects.h"
 
 namespace dr::game {
 

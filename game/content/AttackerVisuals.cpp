@@ -6,16 +6,6 @@ namespace {
 
 using Parts = std::vector<VisualPart>;
 
-VisualPart box(const char* material, Vec3 at, Vec3 size, Vec3 euler = Vec3(0.0f)) {
-  return {"box", material, at, euler, size};
-}
-// Upright unless turned.
-VisualPart cylinder(const char* material, Vec3 at, float diameter, float length, Vec3 euler = Vec3(0.0f)) {
-  return {"cylinder", material, at, euler, {diameter, length, diameter}};
-}
-VisualPart sphere(const char* material, Vec3 at, Vec3 size) {
-  return {"sphere", material, at, Vec3(0.0f), size};
-}
 VisualPart wheel(Vec3 at, float diameter, float width) {
   return {"wheel", "tyre", at, Vec3(0.0f), {width, diameter, diameter}};
 }
@@ -184,8 +174,8 @@ const std::vector<VisualPart>& gangsterArmModel() {
   // From the shoulder: the arm hangs down −y, the axe's handle runs on along it.
   static const Parts parts = {
       box("gangsterShirt", {0, -0.25f, 0}, {0.13f, 0.5f, 0.14f}),
-      cylinder("wood", {0, -0.75f, 0}, 0.05f, 0.8f),
-      box("axeBlade", {0, -1.05f, 0.12f}, {0.03f, 0.3f, 0.22f}),
+      cylinder("wood", {0, -0.8f, 0}, 0.07f, 0.9f),
+      box("axeBlade", {0, -1.15f, 0.16f}, {0.05f, 0.38f, 0.32f}),
   };
   return parts;
 }

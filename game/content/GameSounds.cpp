@@ -40,6 +40,8 @@ constexpr EffectRecipe kEffects[] = {
     {"checkpoint", effects::checkpoint, false},
     {"boost", effects::boost, false},
     {"engineRev", effects::engineRev, false},
+    {"pickup", effects::pickup, false},
+    {"magnet", effects::magnet, false},
 };
 
 } // namespace

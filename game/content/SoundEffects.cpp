@@ -488,4 +488,36 @@ std::vector<float> engineRev(NoiseSource& noise) {
   return out;
 }
 
+std::vector<float> pickup(NoiseSource&) {
+  std::vector<float> out(framesFor(0.42));
+  OnePoleFilter soft(6000.0f);
+  static constexpr double kNotes[] = {880.0, 1108.7, 1318.5}; // A, C sharp, E
+  double phase = 0.0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = timeOf(i);
+    const std::size_t note = std::min<std::size_t>(2, static_cast<std::size_t>(t / 0.07));
+    phase += kNotes[note] / kRate;
+    const float env = note < 2 ? 1.0f : decay(t - 0.14, 0.1);
+    out[i] =
+        env * soft.lowPass(0.55f * sine(phase) + 0.25f * sine(2.0 * phase) + 0.2f * synth::square(phase));
+  }
+  finishOneOff(out, 0.75f);
+  return out;
+}
+
+std::vector<float> magnet(NoiseSource&) {
+  std::vector<float> out(framesFor(0.6));
+  OnePoleFilter soft(2500.0f);
+  double phase = 0.0, wobble = 0.0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = timeOf(i);
+    wobble += 18.0 / kRate;
+    phase += (220.0 + 660.0 * t + 20.0 * sine(wobble)) / kRate;
+    const float env = static_cast<float>(std::min(1.0, t / 0.04)) * (t > 0.4 ? decay(t - 0.4, 0.07) : 1.0f);
+    out[i] = env * soft.lowPass(0.6f * synth::saw(phase) + 0.4f * sine(2.0 * phase));
+  }
+  finishOneOff(out, 0.7f);
+  return out;
+}
+
 } // namespace dr::game::effects

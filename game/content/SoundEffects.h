@@ -35,5 +35,7 @@ std::vector<float> cheerWow(NoiseSource& noise);
 std::vector<float> checkpoint(NoiseSource& noise);
 std::vector<float> boost(NoiseSource& noise);
 std::vector<float> engineRev(NoiseSource& noise);
+std::vector<float> pickup(NoiseSource& noise); // a rising three-note chime: a supply pickup
+std::vector<float> magnet(NoiseSource& noise); // a humming sweep up: the magnet
 
 } // namespace dr::game::effects

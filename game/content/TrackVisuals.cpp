@@ -10,16 +10,6 @@ namespace {
 
 using Parts = std::vector<VisualPart>;
 
-VisualPart box(const char* material, Vec3 at, Vec3 size, Vec3 euler = Vec3(0.0f)) {
-  return {"box", material, at, euler, size};
-}
-VisualPart cylinder(const char* material, Vec3 at, float diameter, float height, Vec3 euler = Vec3(0.0f)) {
-  return {"cylinder", material, at, euler, {diameter, height, diameter}};
-}
-VisualPart sphere(const char* material, Vec3 at, Vec3 size, Vec3 euler = Vec3(0.0f)) {
-  return {"sphere", material, at, euler, size};
-}
-
 // --- Desert ---
 
 Parts mesa() {
@@ -398,21 +388,6 @@ const std::vector<VisualPart>& targetMarkModel() {
   static const Parts parts = {cylinder("targetRing", {0, 0, 0}, 1.2f, 0.06f),
                               cylinder("tyre", {0, 0.01f, 0}, 0.8f, 0.06f),
                               cylinder("targetRing", {0, 0.02f, 0}, 0.35f, 0.06f)};
-  return parts;
-}
-
-const std::vector<VisualPart>& gangsterModel() {
-  static const Parts parts = {
-      box("gangsterTrousers", {-0.12f, 0.45f, 0}, {0.16f, 0.9f, 0.18f}),
-      box("gangsterTrousers", {0.12f, 0.45f, 0}, {0.16f, 0.9f, 0.18f}),
-      box("gangsterShirt", {0, 1.2f, 0}, {0.48f, 0.62f, 0.26f}),
-      sphere("skin", {0, 1.68f, 0}, {0.26f, 0.3f, 0.26f}),
-      box("helmet", {0, 1.8f, 0}, {0.28f, 0.1f, 0.28f}),
-      box("gangsterShirt", {-0.32f, 1.2f, 0.08f}, {0.13f, 0.55f, 0.14f}, {-30, 0, 0}),
-      box("gangsterShirt", {0.32f, 1.35f, 0.12f}, {0.13f, 0.5f, 0.14f}, {-70, 0, 0}),
-      cylinder("wood", {0.34f, 1.5f, 0.5f}, 0.05f, 0.8f, {60, 0, 0}), // axe handle, raised
-      box("axeBlade", {0.34f, 1.75f, 0.82f}, {0.03f, 0.3f, 0.22f}, {60, 0, 0}),
-  };
   return parts;
 }
 

@@ -33,7 +33,6 @@ const std::vector<VisualPart>& mineModel(bool small);
 const std::vector<VisualPart>& mineCraterModel(bool small); // the mine after it went off
 const std::vector<VisualPart>& carWreckModel();
 const std::vector<VisualPart>& targetMarkModel(); // the red ring over a car-hunt car
-const std::vector<VisualPart>& gangsterModel();
 const std::vector<VisualPart>& missileStrikeModel();
 // A flyover ramp: a deck rising `rise` over `run` along +z from its foot at the origin, `width`
 // across, with chevrons and legs.

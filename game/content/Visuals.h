@@ -28,6 +28,18 @@ struct VisualPart {
   Vec3 scale{1.0f};     // of the unit mesh
 };
 
+// Parts by shape: a box `size` across, an upright cylinder (turn it with `euler`), a sphere.
+inline VisualPart box(const char* material, Vec3 at, Vec3 size, Vec3 euler = Vec3(0.0f)) {
+  return {"box", material, at, euler, size};
+}
+inline VisualPart cylinder(const char* material, Vec3 at, float diameter, float height,
+                           Vec3 euler = Vec3(0.0f)) {
+  return {"cylinder", material, at, euler, {diameter, height, diameter}};
+}
+inline VisualPart sphere(const char* material, Vec3 at, Vec3 size, Vec3 euler = Vec3(0.0f)) {
+  return {"sphere", material, at, euler, size};
+}
+
 // Adds the parts as children of `parent`, each with a MeshRenderer and named after its material;
 // the parts are plain decoration.
 void addVisualParts(SceneObject& parent, const std::vector<VisualPart>& parts);

@@ -21,8 +21,10 @@ constexpr const char* kRightArm = "biker-v3/Bone01/rightArm";
 
 const std::vector<WeaponClip>& clips() {
   static const std::vector<WeaponClip> table{
-      {"axe_left", 1.2f, {{kLeftArm, Channel::Rotation, kRest, {0, -90, 0}, kRest}}},
-      {"axe_right", 1.2f, {{kRightArm, Channel::Rotation, kRest, {0, 90, 0}, kRest}}},
+      // From pointing ahead round the side to pointing back, and back: the tip passes over a rival
+      // riding level, a little ahead or a little behind.
+      {"axe_left", 1.6f, {{kLeftArm, Channel::Rotation, kRest, {0, -175, 0}, kRest}}},
+      {"axe_right", 1.6f, {{kRightArm, Channel::Rotation, kRest, {0, 175, 0}, kRest}}},
       {"pistel", 2.0f, {{kRightArm, Channel::Rotation, {20, 0, 0}, {0, 0, 0}, {20, 0, 0}}}},
       {"shotgun",
        1.8f,

@@ -1,7 +1,7 @@
 #pragma once
 // What a granted offer does in the race besides the stock it adds: helmets revive the player,
-// timers close the timer offer. (The other stocks' supply panels belong to the weapons, which show
-// none yet.)
+// timers close the timer offer; boosts fill the boost gauge, and boosts, shields, bullets and
+// missiles close the weapons' supply panel.
 
 #include <string>
 

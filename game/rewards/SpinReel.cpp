@@ -1,5 +1,6 @@
 #include "game/rewards/SpinReel.h"
 
+#include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -27,8 +28,14 @@ resetDailySpin& buildSpinReel(Engine& engine, Vec3 at) {
   }
   SceneObject& pointer = engine.createObject("spinPointer");
   pointer.transform().setPosition(at + Vec3{0.0f, 0.0f, -0.5f});
+  // The display spot: straight above the pointer, a dozen flight steps away.
+  SceneObject& display = engine.createObject("spinDisplay");
+  display.transform().setPosition(at + Vec3{0.0f, 12.0f, -0.5f});
   resetDailySpin& spin = reel.add<resetDailySpin>();
   spin.pointer = &pointer;
+  spin.target = &display;
+  spin.rewardSound = &reel.add<SoundEmitter>();
+  spin.rewardSound->setClip("coin");
   spin.wrapLength = kTileSpacing * static_cast<float>(kSpinTiles.size());
   return spin;
 }

@@ -8,6 +8,7 @@
 #include "game/rewards/SpinReel.h"
 #include "game/rewards/resetDailySpin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace dr::game {
 
 void SpinReelView::onFrame() {
   if (!reel || tiles.empty()) return;
+  showPrize();
   // Tiles the reel has carried past the pointer, fractional.
   const float passed = (reel->restPosition.x - reel->transform().position().x) / kTileSpacing;
   const int first = static_cast<int>(std::floor(passed)) - static_cast<int>(tiles.size()) / 2;
@@ -34,6 +36,25 @@ void SpinReelView::onFrame() {
       if (UiText* text = label->object().get<UiText>())
         text->setText(std::to_string(t.amount) + " " + t.name);
   }
+}
+
+void SpinReelView::showPrize() {
+  if (!prize) return;
+  SceneObject* tile = reel->prizeTile;
+  prize->object().setActive(tile && reel->target);
+  if (!tile || !reel->target) return;
+  // How far along its flight the tile is, 0 at the reel and 1 at the display spot.
+  const Vec3 from = reel->startingPosOfChild;
+  const float whole = glm::length(reel->target->transform().position() - from);
+  const float along =
+      whole > 0.0f ? std::clamp(glm::length(tile->transform().position() - from) / whole, 0.0f, 1.0f) : 1.0f;
+  if (UiRect* rect = prize->object().get<UiRect>()) {
+    rect->placement().position = prizeFrom + (prizeTo - prizeFrom) * along;
+    rect->placement().size = prizeSize * (1.0f + kPrizeGrowth * along);
+  }
+  if (Transform* label = prize->transform().child(0))
+    if (UiText* text = label->object().get<UiText>())
+      text->setText(std::to_string(reel->amountOfBonus) + " " + tile->name());
 }
 
 } // namespace dr::game

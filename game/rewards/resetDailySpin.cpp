@@ -1,5 +1,6 @@
 #include "game/rewards/resetDailySpin.h"
 
+#include "engine/audio/SoundEmitter.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -9,6 +10,7 @@
 #include "game/core/ProfileKeys.h"
 #include "game/menu/MainMenuScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,6 +36,8 @@ void resetDailySpin::inspect(Inspector& in) {
   DR_FIELD(in, amountOfBonus);
   DR_FIELD(in, bonusWonText);
   DR_FIELD(in, textAdded);
+  DR_FIELD(in, moveTowardTarget);
+  DR_FIELD(in, moveTowardOriginal);
   DR_OPERATION(in, startSpinner);
 }
 
@@ -42,6 +46,11 @@ RigidBody* resetDailySpin::body() const { return object().get<RigidBody>(); }
 void resetDailySpin::onCreate() {
   swipeValue = 1.0f;
   restPosition = transform().position();
+  if (rewardSound)
+    if (const SettingsStore* store = engine().services().store)
+      rewardSound->setEnabled(store->getInt(keys::SoundOff) != 1);
+  if (Transform* parent = transform().find("parent"))
+    for (Transform* tile : parent->children()) childs.emplace_back(&tile->object(), tile->localPosition());
 }
 
 void resetDailySpin::startSpinner() {
@@ -131,11 +140,23 @@ void resetDailySpin::stopped() {
     return;
   }
   if (ticketImage) ticketImage->setActive(false);
+  moveTowardTarget = true;
+  startingPosOfChild = tile->transform().position();
+  prizeTile = tile;
   giveBonus(tile->name(), amount->object().name());
+  if (rewardSound) rewardSound->playOneShot(rewardSound->clipName());
   const std::string message =
       "You have won " + std::to_string(amountOfBonus) +
       (tile->name().find("cash") != std::string::npos ? " Coins !!" : " " + tile->name() + "!!");
-  startRoutine(showPrize(message));
+  startRoutine(rescaleReward(tile, message));
+}
+
+bool resetDailySpin::stepTowards(SceneObject& tile, Vec3 to) {
+  const Vec3 at = tile.transform().position();
+  const Vec3 way = to - at;
+  const float left = glm::length(way);
+  if (left > 0.0f) tile.transform().setPosition(at + way * (std::min(left, kFlyStep) / left));
+  return glm::length(to - tile.transform().position()) <= kArrived;
 }
 
 void resetDailySpin::giveBonus(const std::string& name, const std::string& childName) {
@@ -150,24 +171,43 @@ void resetDailySpin::giveBonus(const std::string& name, const std::string& child
     }
 }
 
-Routine resetDailySpin::showPrize(std::string message) {
+Routine resetDailySpin::rescaleReward(SceneObject* tile, std::string message) {
+  while (target && !stepTowards(*tile, target->transform().position()))
+    co_await WaitGameSeconds{kFlyOutInterval};
   if (firework) firework->setActive(true);
-  bonusWonText = message;
+  moveTowardTarget = false;
+  moveTowardOriginal = true;
+  bonusWonText = std::move(message);
   textAdded.clear();
   if (bonusText) bonusText->setText("");
+  startRoutine(TypeText());
+  startRoutine(originalPos(tile));
+}
+
+Routine resetDailySpin::TypeText() {
   for (char c : bonusWonText) {
     textAdded += c;
     if (bonusText) bonusText->setText(textAdded);
     co_await WaitGameSeconds{kTypeInterval};
   }
+}
+
+Routine resetDailySpin::originalPos(SceneObject* tile) {
   co_await WaitGameSeconds{kShowSeconds};
-  if (firework) firework->setActive(false);
+  for (;;) {
+    if (firework) firework->setActive(false);
+    if (stepTowards(*tile, startingPosOfChild)) break;
+    co_await WaitGameSeconds{kFlyBackInterval};
+  }
+  moveTowardOriginal = false;
   if (bonusText) bonusText->setText("");
   callAfter("resetParent", kResetDelay, [this] { resetParent(); });
 }
 
 void resetDailySpin::resetParent() {
   if (ticketImage) ticketImage->setActive(true);
+  prizeTile = nullptr;
+  for (auto& [tile, local] : childs) tile->transform().setLocalPosition(local);
   if (RigidBody* reel = body()) {
     reel->setVelocity(Vec3(0.0f));
     reel->teleport(restPosition, transform().rotation());

@@ -1,8 +1,9 @@
 #pragma once
 // The daily spin wheel on the reel of the spin panel: a physics body sliding along x under a fixed
 // pointer. One ticket launches it with one of eight preset impulses; it is braked step by step, and
-// when it stops the tile the pointer's ray meets is the prize: credited, announced in a message
-// typed letter by letter, then the reel is reset for the next spin.
+// when it stops the tile the pointer's ray meets is the prize: credited, it flies to the display
+// spot (`target`), a firework goes off, a message types itself letter by letter, the tile flies
+// back and the reel is reset for the next spin.
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -12,6 +13,7 @@
 
 namespace dr {
 class RigidBody;
+class SoundEmitter;
 class UiText;
 } // namespace dr
 
@@ -35,6 +37,10 @@ public:
   static constexpr float kShowSeconds = 2.5f;
   static constexpr float kResetDelay = 0.5f;
   static constexpr float kUnlockDelay = 1.0f;
+  static constexpr float kFlyStep = 1.0f;          // m per step, out and back
+  static constexpr float kFlyOutInterval = 0.025f; // s between steps out
+  static constexpr float kFlyBackInterval = 0.05f; // s between steps back
+  static constexpr float kArrived = 0.5f;          // m from the spot counts as there
 
   DR_COMPONENT_NAME(resetDailySpin)
   void inspect(Inspector& in) override;
@@ -43,9 +49,15 @@ public:
   UiText* bonusText = nullptr;
   SceneObject* ticketImage = nullptr;
   SceneObject* firework = nullptr;
-  SceneObject* pointer = nullptr; // the prize is found by a ray from it along +z
-  Vec3 restPosition{0.0f};        // where the reel stands between spins
-  float wrapLength = 0.0f;        // m: the tiles repeat after this; a spinning reel jumps back by it
+  SoundEmitter* rewardSound = nullptr; // played once when the prize is found
+  SceneObject* pointer = nullptr;      // the prize is found by a ray from it along +z
+  SceneObject* target = nullptr;       // the display spot the prize tile flies to
+  SceneObject* prizeTile = nullptr;    // the tile on its flight, while it flies or shows
+  Vec3 startingPosOfChild{0.0f};       // where it stood when the reel stopped
+  bool moveTowardTarget = false;
+  bool moveTowardOriginal = false;
+  Vec3 restPosition{0.0f}; // where the reel stands between spins
+  float wrapLength = 0.0f; // m: the tiles repeat after this; a spinning reel jumps back by it
   float force = 0.0f;
   float velocity = 0.0f;
   float dragWaitTime = 0.0f;
@@ -73,7 +85,12 @@ private:
   void readSwipe();
   void stopped();
   Routine slowDown();
-  Routine showPrize(std::string message);
+  Routine rescaleReward(SceneObject* tile, std::string message);
+  Routine TypeText();
+  Routine originalPos(SceneObject* tile);
+  // Moves `tile` at most kFlyStep towards `to`; true once it is within kArrived.
+  static bool stepTowards(SceneObject& tile, Vec3 to);
+  std::vector<std::pair<SceneObject*, Vec3>> childs; // every tile and its local position on creation
 };
 
 } // namespace dr::game

@@ -38,6 +38,8 @@ namespace {
 // The helicopter hovers low: its missiles, aimed at the bike and then flying straight, must come
 // down to it over the 30 units between them.
 constexpr float kHeliHeight = 2.0f;
+// Where a gangster's swinging arm hangs from his body.
+constexpr Vec3 kShoulder{0.32f, 1.45f, 0.05f};
 
 SceneObject& child(Engine& engine, SceneObject& parent, const char* name, Vec3 at = Vec3(0.0f)) {
   SceneObject& o = engine.createObject(name, &parent);
@@ -67,7 +69,8 @@ SceneObject& buildJeepRocket(Engine& engine) {
 
 SceneObject& buildHeliMissile(Engine& engine) {
   engine.beginBuild();
-  SceneObject& root = projectileRoot(engine, "heliMissile", {0.35f, 0.35f, 1.2f});
+  // Its warhead goes off a little way from the bike too: wider than the missile itself.
+  SceneObject& root = projectileRoot(engine, "heliMissile", {0.7f, 0.5f, 1.2f});
   SceneObject& body = child(engine, root, "body"); // child 0: hidden on impact
   addVisualPartsIfDrawn(body, heliMissileModel());
   SceneObject& blastObject = child(engine, root, "explosion");
@@ -84,7 +87,7 @@ SceneObject& buildHeliMissile(Engine& engine) {
   root.add<MissleDestroy>().explosionEffect = &blastObject;
   auto& trail = root.add<SmokeTrail>();
   trail.tail = {0.0f, 0.0f, -0.8f};
-  trail.puffSize = 0.35f;
+  trail.puffSize = 0.22f;
   engine.endBuild();
   return root;
 }
@@ -131,7 +134,10 @@ SceneObject& buildGangsterRagdoll(Engine& engine) {
   SceneObject& mesh = child(engine, bone, "biker_fat-022");
   // Lying down along its throw, as a body thrown off its feet would.
   mesh.transform().setLocalEulerAngles({-75.0f, 0.0f, 0.0f});
-  addVisualPartsIfDrawn(mesh, gangsterModel());
+  addVisualPartsIfDrawn(mesh, gangsterBodyModel());
+  SceneObject& arm = child(engine, mesh, "arm", kShoulder);
+  arm.transform().setLocalEulerAngles({-150.0f, 0.0f, 0.0f});
+  addVisualPartsIfDrawn(arm, gangsterArmModel());
   engine.destroyAfter(root, 6.0f);
   engine.endBuild();
   return root;
@@ -164,9 +170,10 @@ void addGangsterClips(ClipPlayer& clips) {
       .key("arm", Channel::Rotation, 0.35f * swing->length, {-190.0f, 0.0f, 0.0f})
       .key("arm", Channel::Rotation, 0.75f * swing->length, {-40.0f, 0.0f, 0.0f})
       .key("arm", Channel::Rotation, swing->length, {-60.0f, 0.0f, 0.0f});
-  swing->key("", Channel::Rotation, 0.0f, Vec3(0.0f))
-      .key("", Channel::Rotation, 0.75f * swing->length, {12.0f, 0.0f, 0.0f})
-      .key("", Channel::Rotation, swing->length, Vec3(0.0f));
+  // The body leans into the blow; it faces down the road at the bike (turned half round).
+  swing->key("", Channel::Rotation, 0.0f, {0.0f, 180.0f, 0.0f})
+      .key("", Channel::Rotation, 0.75f * swing->length, {12.0f, 180.0f, 0.0f})
+      .key("", Channel::Rotation, swing->length, {0.0f, 180.0f, 0.0f});
   clips.addClip(swing);
 }
 
@@ -253,6 +260,9 @@ SceneObject& buildJeep(Engine& engine, SceneObject& parent, Vec3 start, const At
 SceneObject& buildHelicopter(Engine& engine, SceneObject& parent, Vec3 start, const AttackerRefs& refs) {
   SceneObject& root = engine.createObject("helicopter", &parent);
   root.transform().setPosition({start.x + 0.6f, kHeliHeight, start.z + heliControls::kAhead});
+  // Nose and missile pods to the player, flying backwards ahead of it; big enough to read at 30.
+  root.transform().setEulerAngles({0.0f, 180.0f, 0.0f});
+  root.transform().setLocalScale(Vec3(1.4f));
   addVisualPartsIfDrawn(child(engine, root, "heliBody"), helicopterModel());
   if (isDrawn(engine)) {
     SceneObject& rotor = child(engine, root, "rotor", {0.0f, 1.25f, 0.2f});
@@ -303,13 +313,14 @@ void makeGangster(Engine& engine, SceneObject& root, SceneObject& body, RiderCon
   // The look the ragdoll takes over is the body's mesh "biker_fat-022".
   SceneObject& mesh = child(engine, body, "biker_fat-022");
   addVisualPartsIfDrawn(mesh, gangsterBodyModel());
-  SceneObject& arm = child(engine, body, "arm", {0.32f, 1.45f, 0.05f});
+  SceneObject& arm = child(engine, body, "arm", kShoulder);
   arm.transform().setLocalEulerAngles({-150.0f, 0.0f, 0.0f});
   addVisualPartsIfDrawn(arm, gangsterArmModel());
   SceneObject& axe = child(engine, arm, "axe", {0.0f, -0.95f, 0.1f});
   axe.setTag("gangsterAttack");
   axe.setLayer(layers::Ahead);
   axe.add<BoxCollider>(Vec3{0.1f, 0.45f, 0.35f}).setTrigger(true);
+  body.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f}); // facing the bike
   addGangsterClips(body.add<ClipPlayer>());
 
   gangsters& g = root.add<gangsters>();

@@ -298,6 +298,12 @@ void buildDesertScene(Engine& engine) {
   ui.helmetCoinBtn->whenClicked([offers] { offers->purchaseWithCoins("helmet_coin", 2); });
   ui.timerVideoBtn->whenClicked([offers] { offers->mediationVideoFtn("timerVideoBtn"); });
   ui.timerCoinBtn->whenClicked([offers] { offers->purchaseWithCoins("timer_coin", 3); });
+  for (const RaceUi::SupplyOffer& o : ui.supplyOffers) {
+    const std::string video = o.video->object().name(), coin = o.coin->object().name();
+    const int amount = o.amount;
+    o.video->whenClicked([offers, video] { offers->mediationVideoFtn(video); });
+    o.coin->whenClicked([offers, coin, amount] { offers->purchaseWithCoins(coin, amount); });
+  }
   ui.slowMotionBtn->whenClicked([cam] { cam->SlowMotion(); });
 
   // --- Steering and the mode buttons ---
@@ -411,7 +417,7 @@ void buildDesertScene(Engine& engine) {
     level.fatGuy = bikeScript->fatguy ? bikeScript->fatguy->get<turnLevelcontrols>() : nullptr;
   }
   buildRiderEffects(engine, bike, level);
-  wirePickups(engine, ui.timerFG, nullptr, &views);
+  wirePickups(engine, ui.timerFG, ui.boostFG, &views);
   (void)sounds;
 }
 

@@ -400,20 +400,27 @@ void buildPanels(Engine& engine, RaceUi& ui) {
       &UiFactory::button(timers, "timer_coin", UiPlacement::at(anchor::kTopCentre, {140, 180}, {260, 80}),
                          "$500: +3 TIMERS", 28);
 
-  // The supply panels: the race stands still behind them; the refill offers come with the rewards.
+  // The supply panels: the race stands still behind them, until a refill offer or CLOSE. A video
+  // pays what its reward table says for its name; the cash offers give as much for 500.
   const struct {
     const char* panel;
     const char* title;
     const char* text;
     const char* close;
     SceneObject** into;
+    const char* video;
+    const char* coin;
+    int amount;
+    const char* what;
   } supplies[] = {
-      {"boostPanel", "OUT OF BOOSTS", "Boosts refill from pickups", "boostBundleCloseBtn", &ui.boostPanel},
-      {"ammoPanel", "OUT OF BULLETS", "Ammo refills from pickups", "ammoBundleCloseBtn", &ui.ammoPanel},
+      {"boostPanel", "OUT OF BOOSTS", "Boosts refill from pickups", "boostBundleCloseBtn", &ui.boostPanel,
+       "boostVideoBtn", "boost_coin", 2, "BOOSTS"},
+      {"ammoPanel", "OUT OF BULLETS", "Ammo refills from pickups", "ammoBundleCloseBtn", &ui.ammoPanel,
+       "bulletsVideoBtn", "bullet_coin", 15, "BULLETS"},
       {"shieldPanel", "OUT OF SHIELDS", "Shields refill from pickups", "shieldBundleCloseBtn",
-       &ui.shieldPanel},
+       &ui.shieldPanel, "shieldVideoBtn", "shield_coin", 1, "SHIELD"},
       {"missilePanel", "OUT OF MISSILES", "Missiles refill from pickups", "missileBundleCloseBtn",
-       &ui.missilePanel},
+       &ui.missilePanel, "missileVideoBtn", "missile_coin", 2, "MISSILES"},
   };
   for (const auto& p : supplies) {
     *p.into = &modal(root, p.panel, {600, 360});
@@ -424,6 +431,12 @@ void buildPanels(Engine& engine, RaceUi& ui) {
     UiButton& close = UiFactory::button(
         f, p.close, UiPlacement::at(anchor::kBottomCentre, {0, -36}, {260, 84}), "CLOSE", 36);
     ui.bundleCloseBtns.push_back(&close);
+    const std::string plus = "+" + std::to_string(p.amount) + " " + p.what;
+    UiButton& video = UiFactory::button(
+        f, p.video, UiPlacement::at(anchor::kTopCentre, {-140, 180}, {260, 80}), "VIDEO: " + plus, 28);
+    UiButton& coin = UiFactory::button(f, p.coin, UiPlacement::at(anchor::kTopCentre, {140, 180}, {260, 80}),
+                                       "$500: " + plus, 28);
+    ui.supplyOffers.push_back({&video, &coin, p.amount});
   }
   // Over the supply panels' backdrops: the wallet.
   UiPanel& cash = plate(root, "cashBg", UiPlacement::at(anchor::kTopCentre, {0, 24}, {300, 70}), kWindow);

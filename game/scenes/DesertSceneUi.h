@@ -68,6 +68,13 @@ struct RaceUi {
   SceneObject* shieldPanel = nullptr;
   SceneObject* missilePanel = nullptr;
   std::vector<UiButton*> bundleCloseBtns;
+  // Each supply panel's refill offers: a video, or 500 cash for `amount`.
+  struct SupplyOffer {
+    UiButton* video = nullptr; // its object's name selects the video's reward
+    UiButton* coin = nullptr;  // "boost_coin", "bullet_coin", ...
+    int amount = 0;
+  };
+  std::vector<SupplyOffer> supplyOffers;
   SceneObject* cashBg = nullptr;
   UiText* totalCoinsText = nullptr;
 

@@ -19,6 +19,7 @@
 #include "game/menu/playerStartAnimation.h"
 #include "game/player/RiderRigs.h"
 #include "game/rewards/InappObject.h"
+#include "game/rewards/SpinFirework.h"
 #include "game/rewards/SpinReel.h"
 #include "game/rewards/SpinReelView.h"
 #include "game/rewards/dailyBonus.h"
@@ -222,7 +223,8 @@ void buildRewardPanels(MenuUi& ui) {
           .object();
   reel.get<UiPanel>()->setColour(look::kPlate);
   const char* prizes[] = {"500 cash", "2 boosts", "5 bullets", "1 timer", "1 helmet", "1 shield", "", ""};
-  SpinReelView& view = reel.add<SpinReelView>();
+  // On the window, not the reel: the reel hides while a prize shows, and the view draws that too.
+  SpinReelView& view = windowOf(spin).add<SpinReelView>();
   view.reel = ui.spin;
   for (int i = 0; i < 8; ++i) {
     UiImage& tile =
@@ -235,6 +237,24 @@ void buildRewardPanels(MenuUi& ui) {
   }
   UiFactory::image(windowOf(spin), "pointer", UiPlacement::at(anchor::kCentre, {0, -92}, {14, 36}),
                    look::kGold);
+  // A won tile flies up out of the reel to the display spot, with a firework behind it.
+  SceneObject& burst =
+      UiFactory::panel(windowOf(spin), "firework", UiPlacement::at(anchor::kCentre, {0, -60}, {1, 1}))
+          .object();
+  burst.get<UiPanel>()->setColour({0, 0, 0, 0});
+  burst.get<UiPanel>()->setCatchesPointer(false);
+  SpinFirework::build(burst);
+  burst.setActive(false);
+  ui.spin->firework = &burst;
+  UiImage& prize =
+      UiFactory::image(windowOf(spin), "prizeTile", UiPlacement::at(anchor::kCentre, {0, -20}, {124, 100}),
+                       palette::kSunOrange);
+  prize.setCornerRadius(12.0f);
+  text(prize.object(), "prizeText", UiPlacement::stretch(), "", 28);
+  prize.object().setActive(false);
+  view.prize = &prize;
+  view.prizeFrom = {0.0f, -20.0f};
+  view.prizeTo = {0.0f, -30.0f};
   resetDailySpin* wheel = ui.spin;
   wheel->mainmenu = &m;
   wheel->ticketImage = &reel;

@@ -17,10 +17,10 @@ void MissileFire::inspect(Inspector& in) {
   DR_FIELD(in, minDistance);
   DR_FIELD(in, lastPos);
   DR_FIELD(in, z);
-  DR_FIELD(in, playerCrashed);
-  DR_FIELD(in, playerDead);
-  DR_FIELD(in, levelClear);
-  DR_FIELD(in, gameOver);
+  in.field("playerCrashed", &watch.playerCrashed);
+  in.field("playerDead", &watch.playerDead);
+  in.field("levelClear", &watch.levelClear);
+  in.field("gameOver", &watch.gameOver);
   DR_FIELD(in, strikes);
 }
 
@@ -36,18 +36,8 @@ void MissileFire::onStart() {
 }
 
 void MissileFire::onFrame() {
-  if (levelID == 2) {
-    playerCrashed = heavyBike && heavyBike->crash;
-    levelClear = shared::heavyBikeTurnControls::levelClear;
-    gameOver = shared::heavyBikeTurnControls::timeover;
-  } else if (levelID == 3) {
-    playerCrashed = harleyBike && harleyBike->crash;
-    levelClear = shared::turnLevelcontrols::levelClear;
-    gameOver = shared::turnLevelcontrols::timeover;
-  }
-  if (levelID == 2 || levelID == 3) playerDead = shared::heavyBikeTurns::isdead;
-  if (!shared::handleArrow::start || shared::endlessmodeGraphics::gameMode != GameMode::Idle) return;
-  if (playerCrashed || playerDead || levelClear || gameOver || !car) return;
+  watch.read(levelID, heavyBike, harleyBike);
+  if (!raceRunning() || watch.down() || watch.over() || !car) return;
 
   const float left = shared::playerHealthBar::Remainingdistance;
   if (left > kPairsFrom && left < kStrikesFrom) {

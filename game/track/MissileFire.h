@@ -9,6 +9,7 @@
 // Units: world units along the road.
 
 #include "engine/core/Component.h"
+#include "game/player/PlayerWatch.h"
 
 namespace dr::game {
 
@@ -40,11 +41,8 @@ public:
   int minDistance = kFarSpacing;
   float lastPos = 0.0f;
   float z = 0.0f;
-  bool playerCrashed = false;
-  bool playerDead = false;
-  bool levelClear = false;
-  bool gameOver = false;
-  int strikes = 0; // strikes placed (a pair counts as one), for scripts
+  PlayerWatch watch; // playerCrashed, playerDead, levelClear, gameOver
+  int strikes = 0;   // strikes placed (a pair counts as one), for scripts
 
   // Whether strikes come on this level (15 and 28).
   static bool strikesOn(int level);

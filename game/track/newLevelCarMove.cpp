@@ -63,8 +63,9 @@ void newLevelCarMove::onStart() {
 
 void newLevelCarMove::onFrame() {
   const float dt = engine().time().delta();
-  clearTheWay();
   const bool moving = script && script->startMoving;
+  // Only a car on the move can run into something: a standing one spares its ray.
+  if (moving && keepMoving) clearTheWay();
   if (moving) {
     chooseLane();
     blink();

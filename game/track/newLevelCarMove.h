@@ -2,8 +2,9 @@
 // The body of a lane-traffic car (child 0 of its root, which carries startMove). Once the root's
 // `startMoving` is set the car drives down the road at 6 units per second, its wheels turning, and
 // stops for good once the player is 1 or more past it; it stands still while the race is paused or
-// over, and drives on through a revival and after the finish. A short ray ahead of its nose clears
-// the way: a car or drum it meets on layer 14 is moved 65 further on and switched off.
+// over, and drives on through a revival and after the finish. While it drives, a short ray ahead of
+// its nose clears the way: a car or drum it meets on layer 14 is moved 65 further on and switched
+// off.
 //
 // On levels 4 and 14 it changes lanes: 20 s after each lane choice (`laneReset`) it picks the next
 // lane from where it is heading (the first time from x 0, so always lane 2), blinks that side's

@@ -229,3 +229,25 @@ TEST(GameWindow, DisplaySettingsDriveThePacerAndTheRenderScale) {
     EXPECT_EQ(state.autoRenderScale, c.automatic);
   }
 }
+
+// The windowed game's frame: offscreen (nothing to wait for) each frame runs one game step and
+// draws one picture, and a step limit (--frames) is never passed.
+TEST(GameWindow, ALiveFrameRunsTheStepsDueThenDrawsOnePicture) {
+  auto window = openOffscreen();
+  ASSERT_TRUE(window);
+  GameSession session({});
+  window->attach(session);
+  ASSERT_TRUE(session.engine().loadScene("showcase"));
+  int pictures = 0;
+  window->setFrameObserver([&pictures](const FrameRecord&) { ++pictures; });
+  while (window->stepsRun() < 5) {
+    ASSERT_TRUE(window->runFrame(5));
+    window->present();
+  }
+  EXPECT_EQ(pictures, 5);
+  EXPECT_TRUE(window->runFrame(5)); // the limit reached: the picture again, no step
+  EXPECT_EQ(window->stepsRun(), 5);
+  EXPECT_TRUE(session.renderSystem()->drawing()); // the steps drew nothing, the picture did
+  EXPECT_GT(window->renderer().stats().drawCalls, 0);
+  window->setFrameObserver(nullptr);
+}

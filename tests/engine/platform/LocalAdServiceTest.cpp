@@ -121,6 +121,18 @@ TEST(LocalAdService, ALaterFullScreenAdWaitsForTheFirst) {
   EXPECT_TRUE(completed);
 }
 
+TEST(LocalAdService, ASecondInterstitialWhileOneIsUpIsNotShownNorSpent) {
+  LocalAdService ads(config("countdown=2 load=0"));
+  ads.initialise();
+  ads.advance(kFrame);
+  ads.showInterstitial();
+  ads.advance(kFrame); // the next one is in stock again
+  ASSERT_TRUE(ads.isInterstitialAvailable());
+  ads.showInterstitial();
+  EXPECT_EQ(ads.fullScreenQueued(), 0u);
+  EXPECT_TRUE(ads.isInterstitialAvailable());
+}
+
 TEST(LocalAdService, BannerViewsFailByTheirPriceTier) {
   struct Case {
     const char* text;

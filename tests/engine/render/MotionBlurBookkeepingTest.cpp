@@ -106,6 +106,22 @@ TEST(CameraInfo, KeepsThisAndTheLastDrawnFramesMatrices) {
   EXPECT_FALSE(info.m_d3d);
 }
 
+// A picture drawn again before the next game step (a frame cap of 120) keeps the step's movement.
+TEST(CameraInfo, APictureDrawnAgainWithoutAStepKeepsTheStepsMovement) {
+  BlurScene s;
+  CameraInfo& info = *s.camera->get<CameraInfo>();
+  s.engine.runFrame();
+  const Mat4 first = info.ViewProjectionMatrix;
+  s.camera->transform().setPosition({1, 2, 3});
+  s.engine.runFrame();
+  const Mat4 second = info.ViewProjectionMatrix;
+  ASSERT_NE(first, second);
+  s.system.draw();
+  EXPECT_EQ(info.PrevViewProjMatrix, first);
+  EXPECT_EQ(info.ViewProjectionMatrix, second);
+  EXPECT_EQ(info.framesSeen, 2);
+}
+
 // A frame drawn again (a screenshot, a redraw) is still the same frame: what came before it stays.
 TEST(MotionBlurEffect, DrawingAFrameAgainKeepsItsMotion) {
   BlurScene s;

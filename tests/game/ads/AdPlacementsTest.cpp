@@ -65,6 +65,29 @@ TEST(AdShowInterstitial, TheNoticeStaysForPointEightSecondsOfRealTimeEvenWhenPau
   EXPECT_EQ(ads.service.requests("mrec"), 1);
 }
 
+TEST(AdShowInterstitial, ANoticeCutShortByASceneChangeEndsOverTheNextScene) {
+  Ads ads;
+  ads.service.interstitialAvailable = true;
+  SceneObject* nextNotice = nullptr;
+  ads.engine.scenes().add("next", [&nextNotice](Engine& e) {
+    AdShowInterstitial& placer = e.createObject("AdsManager").add<AdShowInterstitial>();
+    nextNotice = &e.createObject("adShowPanel");
+    nextNotice->setActive(false);
+    placer.adShowPanel = nextNotice;
+  });
+  ads.interstitial->Show_Interstitial(false);
+  ads.engine.runFrames(18); // 0.3 s, then the scene goes
+  ads.engine.loadScene("next");
+  ads.engine.runFrame();
+  ASSERT_NE(nextNotice, nullptr);
+  EXPECT_TRUE(nextNotice->activeSelf()) << "the notice goes on";
+  ads.engine.runFrames(28); // to 0.78 s
+  EXPECT_EQ(ads.service.requests("interstitial"), 0);
+  ads.engine.runFrames(2);
+  EXPECT_EQ(ads.service.requests("interstitial"), 1);
+  EXPECT_FALSE(nextNotice->activeSelf());
+}
+
 TEST(AdShowInterstitial, APlacementWithNoPlacerInTheSceneStillReachesTheService) {
   OfflineAdService service;
   Engine engine;

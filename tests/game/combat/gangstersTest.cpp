@@ -70,6 +70,24 @@ TEST(gangsters, IdleUntilTheRiderIsWithinTenThenSwingOnce) {
   EXPECT_EQ(g.swings, 1);
 }
 
+TEST(gangsters, TheAxeIsRaisedWhileIdleAndComesDownTowardTheBike) {
+  GangRace race;
+  gangsters& g = race.gangster();
+  race.bikeBefore(g, 30.0f);
+  race.frames(2);
+  SceneObject* axe = g.itself->child("arm/axe");
+  ASSERT_NE(axe, nullptr);
+  const Vec3 body = g.itself->transform().position();
+  const Vec3 raised = axe->transform().position();
+  EXPECT_GT(raised.y - body.y, 1.8f);
+  race.bikeBefore(g, 9.0f);
+  race.frames(1);
+  race.seconds(0.5f);
+  const Vec3 down = axe->transform().position();
+  EXPECT_LT(down.y, raised.y - 0.8f);
+  EXPECT_LT(down.z, body.z - 0.3f); // toward the bike
+}
+
 TEST(gangsters, OneAlreadyBehindTheRiderStillSwings) {
   GangRace race;
   gangsters& g = race.gangster();
@@ -131,6 +149,19 @@ TEST(gangsters, AKillThrowsARagdollForwardAndPaysFiftyOnce) {
     }
   EXPECT_EQ(popups, 1);
   race.frames(2); // a dead gangster does nothing more
+}
+
+TEST(gangsters, AShooterFindsTheGangsterFromItsTaggedBodyAndTheJeepFromItsTag) {
+  {
+    GangRace race;
+    gangsters& g = race.gangster();
+    ASSERT_TRUE(g.itself->hasTag("Gangster"));
+    EXPECT_EQ(g.itself->getInParent<GangsterTarget>(), static_cast<GangsterTarget*>(&g));
+  }
+  GangRace race(9);
+  SceneObject* jeep = race.engine.findWithTag("jeep");
+  ASSERT_NE(jeep, nullptr);
+  EXPECT_NE(jeep->getInParent<JeepTarget>(), nullptr);
 }
 
 TEST(gangsters, AreSwitchedOffOnceTheBikeIsTenPast) {

@@ -66,6 +66,8 @@ constexpr Sound kSounds[] = {
     {"victory1", 2.0, 4.0, false},
     {"victory2", 2.0, 4.0, false},
     {"victory3", 2.0, 4.0, false},
+    {"pickup", 0.03, 3.0, false},
+    {"magnet", 0.03, 3.0, false},
     // The attackers'.
     {"rotor", 2.0, 2.0, true},
     {"fire", 3.0, 3.0, true},

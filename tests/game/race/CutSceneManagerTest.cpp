@@ -175,3 +175,19 @@ INSTANTIATE_TEST_SUITE_P(Entries, EveryEntry,
                                            LandingCase{6, 2}, LandingCase{7, 2}));
 
 } // namespace
+
+namespace {
+
+TEST(CutSceneManager, BackInTheForegroundAsksForTheAppOpenAdUnlessAFullScreenAdJustShowed) {
+  for (bool justShown : {false, true}) {
+    DesertRace race(DesertOptions{.level = 1, .playIntro = true});
+    race.ads.appOpenAvailable = true;
+    shared::splash::splashInter = false;
+    shared::AdMediation::rewardonce = justShown;
+    race.engine.sendAppPause(true);
+    race.engine.sendAppPause(false);
+    EXPECT_EQ(race.ads.requests("appOpen"), justShown ? 0 : 1) << justShown;
+  }
+}
+
+} // namespace

@@ -156,10 +156,49 @@ TEST(resetDailySpin, TheCashTileSaysCoinsAndTheOthersTheirName) {
     game::MainMenuScript::bonusGiven = true;
     w.spin().start = true; // a reel at rest counts as stopped
     w.frames(1);
+    EXPECT_TRUE(w.spin().moveTowardTarget) << "the tile flies to the display spot first";
+    w.seconds(0.4f);
     EXPECT_EQ(w.spin().bonusWonText, c.message);
     w.seconds(0.05f * 30 + 0.1f);
     EXPECT_EQ(w.text("bonusText"), c.message) << "typed out in full";
   }
+}
+
+TEST(resetDailySpin, ThePrizeFliesToTheDisplayUnderAFireworkAndBack) {
+  Wheel w(1);
+  ASSERT_TRUE(w.press("dailySpinBtn"));
+  resetDailySpin& spin = w.spin();
+  spin.pointer->transform().setPosition({0.0f, -200.0f, -0.5f});
+  game::MainMenuScript::bonusGiven = true;
+  spin.start = true;
+  const std::size_t rings = w.audio.timesStarted("coin");
+  w.frames(1);
+  ASSERT_NE(spin.prizeTile, nullptr);
+  EXPECT_EQ(w.audio.timesStarted("coin"), rings + 1) << "the reward sound, once";
+  const Vec3 from = spin.startingPosOfChild;
+  const Vec3 spot = spin.target->transform().position();
+  // 12 m at 1 m a step, a step every 0.025 s (every second frame at 60 frames a second).
+  w.seconds(0.15f);
+  EXPECT_TRUE(spin.moveTowardTarget);
+  EXPECT_TRUE(w.visible("prizeTile"));
+  EXPECT_FALSE(w.visible("firework"));
+  w.seconds(0.3f);
+  EXPECT_LE(glm::length(spin.prizeTile->transform().position() - spot), resetDailySpin::kArrived);
+  EXPECT_TRUE(spin.moveTowardOriginal);
+  EXPECT_TRUE(w.visible("firework"));
+  // 2.5 s on show, then back at 1 m per 0.05 s.
+  w.seconds(2.5f + 0.1f);
+  EXPECT_FALSE(w.visible("firework"));
+  w.seconds(0.6f);
+  EXPECT_FALSE(spin.moveTowardOriginal);
+  EXPECT_LE(glm::length(spin.prizeTile->transform().position() - from), resetDailySpin::kArrived);
+  EXPECT_EQ(w.text("bonusText"), "");
+  w.seconds(resetDailySpin::kResetDelay + 0.05f);
+  EXPECT_EQ(spin.prizeTile, nullptr) << "the reel reset puts every tile back";
+  EXPECT_FALSE(w.visible("prizeTile"));
+  EXPECT_TRUE(game::MainMenuScript::bonusGiven);
+  w.seconds(resetDailySpin::kUnlockDelay);
+  EXPECT_FALSE(game::MainMenuScript::bonusGiven);
 }
 
 } // namespace

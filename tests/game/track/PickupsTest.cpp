@@ -195,6 +195,7 @@ TEST(Pickups, ASecondContactWithinTwoSecondsDoesNothing) {
   race.store.setInt(keys::ammos, 0);
   p.touch();
   EXPECT_EQ(race.store.getInt(keys::ammos), 4);
+  EXPECT_EQ(race.audio.timesStarted("pickup"), 1u) << "on the bike's sound";
   race.seconds(1.9f);
   p.touch();
   EXPECT_EQ(race.store.getInt(keys::ammos), 4);
