@@ -37,6 +37,10 @@ TEST(MotionBlurRace, TheBikesAreBlurredAndTheRoadIsNot) {
       EXPECT_GT(blurredParts(*o), 5) << o->name();
     }
   EXPECT_EQ(rivals, 2);
+  int cars = 0;
+  for (SceneObject* o : race.engine.objects())
+    if (o->name() == "laneCarBody" || o->name() == "targetCarBody") cars += blurredParts(*o) > 0;
+  EXPECT_GT(cars, 0);
   SceneObject* finish = race.engine.find("levelClear");
   ASSERT_NE(finish, nullptr);
   EXPECT_EQ(blurredParts(*finish), 0);
