@@ -90,6 +90,8 @@ int runWindowed(const AppOptions& options) {
   GameSession session(sessionOptions);
   window->attach(session);
   if (!screenshotMode) {
+    // Made while the splash shows, so the first race finds its music ready.
+    session.clips().buildAllInBackground();
     session.setUrlOpener(links);
     audio = std::make_unique<SdlAudioOutput>(&audioLog);
     session.setAudioOutput(*audio);

@@ -178,6 +178,7 @@ void buildWeaponRig(SceneObject& bikeRoot, weaponAI& weapons) {
 
   SceneObject& rocket = e.createObject("playerMissile");
   addVisualPartsIfDrawn(rocket, rocketModel());
+  addObjectBlur(rocket);
   rocket.add<BoxCollider>(Vec3{0.3f, 0.3f, 1.0f}).setTrigger(true);
   // Moved by its own frame; a body that gravity leaves alone, so that it meets the cars' fixed bodies.
   auto& body = rocket.add<RigidBody>();

@@ -26,6 +26,7 @@
 #include "game/combat/missileRocket.h"
 #include "game/content/AttackerVisuals.h"
 #include "game/content/TrackVisuals.h"
+#include "game/content/Visuals.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/track/Rotating360.h"
 
@@ -63,6 +64,7 @@ SceneObject& buildJeepRocket(Engine& engine) {
   root.add<RocketDestroy>();
   addVisualPartsIfDrawn(child(engine, root, "body"), rocketModel());
   root.add<SmokeTrail>().tail = {0.0f, 0.0f, -0.55f};
+  addObjectBlur(root);
   engine.endBuild();
   return root;
 }
@@ -88,6 +90,7 @@ SceneObject& buildHeliMissile(Engine& engine) {
   auto& trail = root.add<SmokeTrail>();
   trail.tail = {0.0f, 0.0f, -0.8f};
   trail.puffSize = 0.22f;
+  addObjectBlur(body);
   engine.endBuild();
   return root;
 }

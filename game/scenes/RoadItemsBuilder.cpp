@@ -7,6 +7,7 @@
 #include "engine/render/BlobShadowCaster.h"
 #include "game/content/RoadItemVisuals.h"
 #include "game/content/TrackVisuals.h"
+#include "game/content/Visuals.h"
 #include "game/core/PhysicsLayers.h"
 #include "game/track/LevelController.h"
 #include "game/track/ParticleBurst.h"
@@ -201,6 +202,7 @@ void buildTrafficCar(Engine& engine, SceneObject& root, int serial, bool target)
                                  {0.45f * shape.size.x, y + 0.05f, -halfL - 0.02f});
   if (target) looks(engine, body, "targetMark", targetMarkModel(), {0.0f, shape.size.y + 0.1f, 0.0f});
   body.add<BlobShadowCaster>().radius = 0.55f * shape.size.z;
+  addObjectBlur(model);
 }
 
 namespace {

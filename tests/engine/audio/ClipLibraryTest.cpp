@@ -100,6 +100,28 @@ TEST(ClipLibrary, BuildAllHoldsEveryRecipeMadeOnce) {
   for (const std::string& name : library.recipeNames()) EXPECT_NE(library.find(name), nullptr) << name;
 }
 
+// In the background: every clip made once, there, and handed over as it is asked for; buildAll()
+// waits for the background work instead of making them again.
+TEST(ClipLibrary, BackgroundWorkMakesEachClipOnceAndHandsItOver) {
+  ClipLibrary library;
+  std::atomic<int> runs{0};
+  for (int i = 0; i < 16; ++i)
+    library.addRecipe({"clip" + std::to_string(i), false, [i, &runs] {
+                         ++runs;
+                         return makeClip("clip" + std::to_string(i), std::vector<float>(100 + i, 0.25f));
+                       }});
+  library.buildAllInBackground();
+  library.buildAll();
+  EXPECT_EQ(runs.load(), 16);
+  EXPECT_EQ(library.madeInBackground(), 16u);
+  for (int i = 0; i < 16; ++i) {
+    const ClipRef c = library.get("clip" + std::to_string(i));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->samples().size(), static_cast<std::size_t>(100 + i));
+  }
+  EXPECT_EQ(runs.load(), 16);
+}
+
 // Made side by side, the clips are sample for sample what they are made one at a time.
 TEST(ClipLibrary, BuildAllMakesTheSameClipsAsOneByOne) {
   auto fill = [](ClipLibrary& l) {

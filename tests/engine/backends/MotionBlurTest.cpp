@@ -4,7 +4,6 @@
 #include "engine/backends/GlRenderer.h"
 #include "engine/backends/GlWindow.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/UserSettings.h"
 #include "engine/render/CameraInfo.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +13,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneCamera.h"
+#include "tests/engine/platform/FixedSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +23,7 @@
 namespace dr {
 namespace {
 
-struct FixedSettings final : SettingsService {
-  UserSettings values;
-  const UserSettings& settings() const override { return values; }
-  void change(const UserSettings& next) override { values = next; }
-  void keepBindings() override {}
-};
+using test::FixedSettings;
 
 class MotionBlur : public ::testing::Test {
 protected:

@@ -3,7 +3,6 @@
 // tests/engine/backends/MotionBlurTest.cpp.
 
 #include "engine/core/Engine.h"
-#include "engine/platform/UserSettings.h"
 #include "engine/render/BlobShadowCaster.h"
 #include "engine/render/CameraInfo.h"
 #include "engine/render/MeshBuilder.h"
@@ -13,18 +12,14 @@
 #include "engine/render/ObjectBlur.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneCamera.h"
+#include "tests/engine/platform/FixedSettings.h"
 
 #include <gtest/gtest.h>
 
 namespace dr {
 namespace {
 
-struct FixedSettings final : SettingsService {
-  UserSettings values;
-  const UserSettings& settings() const override { return values; }
-  void change(const UserSettings& next) override { values = next; }
-  void keepBindings() override {}
-};
+using test::FixedSettings;
 
 struct BlurScene {
   NullRenderer renderer; // outlives the engine, whose objects hand their materials back

@@ -3,11 +3,11 @@
 
 #include "tests/game/DesertRace.h"
 
-#include "engine/platform/UserSettings.h"
 #include "engine/render/MotionBlurEffect.h"
 #include "engine/render/ObjectBlur.h"
 #include "game/camera/BoostBlur.h"
 #include "game/opponents/RivalRacerAI.h"
+#include "tests/engine/platform/FixedSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,7 @@ using dr::test::DesertRace;
 
 namespace {
 
-struct FixedSettings final : SettingsService {
-  UserSettings values;
-  const UserSettings& settings() const override { return values; }
-  void change(const UserSettings& next) override { values = next; }
-  void keepBindings() override {}
-};
+using dr::test::FixedSettings;
 
 int blurredParts(SceneObject& root) {
   int n = root.get<ObjectBlur>() ? 1 : 0;
@@ -42,6 +37,10 @@ TEST(MotionBlurRace, TheBikesAreBlurredAndTheRoadIsNot) {
       EXPECT_GT(blurredParts(*o), 5) << o->name();
     }
   EXPECT_EQ(rivals, 2);
+  int cars = 0;
+  for (SceneObject* o : race.engine.objects())
+    if (o->name() == "laneCarBody" || o->name() == "targetCarBody") cars += blurredParts(*o) > 0;
+  EXPECT_GT(cars, 0);
   SceneObject* finish = race.engine.find("levelClear");
   ASSERT_NE(finish, nullptr);
   EXPECT_EQ(blurredParts(*finish), 0);
