@@ -14,7 +14,8 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$work/Pictures"
 
 # Steer right on K instead of the arrow, through the settings panel (headless); the panel writes
-# the settings file the windowed game reads.
+# the settings file the windowed game reads. The motion blur goes off there too: on a software
+# renderer it halves the frame rate, and the waits below are in wall-clock seconds.
 "$game" script - <<SCRIPT
 settings "$XDG_CONFIG_HOME/dustriders/settings.json"
 scene desert
@@ -22,6 +23,9 @@ until tiltControl.startTiltAfterCam == true timeout 10
 key Escape
 frames 1
 press settingsBtn
+press motionBlurToggle
+frames 1
+expect settings.motionBlur == false
 press controlsTab
 press steerRightKeyBtn
 frames 1
