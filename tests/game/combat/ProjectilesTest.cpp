@@ -69,8 +69,9 @@ TEST(MissleDestroy, APassedMissileAndItsEffectGoAQuarterSecondLater) {
   race.seconds(0.2f);
   EXPECT_FALSE(missile.destroyed());
   race.seconds(0.1f);
-  EXPECT_TRUE(missile.destroyed());
-  EXPECT_TRUE(effect.destroyed());
+  // Both are gone from the scene (and freed: not to be touched through the old references).
+  EXPECT_EQ(race.engine.find("missile"), nullptr);
+  EXPECT_EQ(race.engine.find("effect"), nullptr);
 }
 
 TEST(missileHitEffect, DrawsWholeNumbersInItsRanges) {
