@@ -287,8 +287,10 @@ TEST(RocketDestroy, ARocketThatFallsHalfAUnitBehindPaysFiftyToEveryTally) {
   ASSERT_NE(rocket, nullptr);
   const int heavy = shared::heavyBikeTurnControls::score, harley = shared::turnLevelcontrols::score;
   const int cash = shared::heavyBikeTurns::opponentCrashedCash, score = shared::heavyBikeTurns::score;
+  rocket->setName("passedRocket");
   race.frames(1);
-  EXPECT_TRUE(rocket->destroyed());
+  // Gone from the scene, and freed: the pointer is not touched again.
+  EXPECT_EQ(race.engine.findIncludingInactive("passedRocket"), nullptr);
   EXPECT_EQ(shared::heavyBikeTurnControls::score, heavy + 50);
   EXPECT_EQ(shared::turnLevelcontrols::score, harley + 50);
   EXPECT_EQ(shared::heavyBikeTurns::opponentCrashedCash, cash + 50);

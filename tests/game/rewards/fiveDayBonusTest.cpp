@@ -33,10 +33,19 @@ struct Calendar : MenuScenes {
   bool collected(int day) const { return on("done" + std::to_string(day)); }
   void collect(int day) {
     game::fiveDayBonus& b = the<game::fiveDayBonus>();
-    void (game::fiveDayBonus::*const ops[])() = {
-        &game::fiveDayBonus::giveBonus, &game::fiveDayBonus::givetwoDayBonus,
-        &game::fiveDayBonus::giveThreeDayBonus, &game::fiveDayBonus::givefourDayBonus};
-    (b.*ops[day - 1])();
+    // A switch rather than a table of member pointers, which the bounds sanitizer misreads.
+    switch (day) {
+    case 1:
+      return b.giveBonus();
+    case 2:
+      return b.givetwoDayBonus();
+    case 3:
+      return b.giveThreeDayBonus();
+    case 4:
+      return b.givefourDayBonus();
+    default:
+      FAIL() << "no day " << day;
+    }
   }
   int tickets() const { return store.getInt(keys::Tickets); }
 };
