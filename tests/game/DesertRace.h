@@ -32,6 +32,7 @@
 #include "game/race/startAnimation.h"
 #include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/HeadlessGame.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -55,11 +56,9 @@ struct DesertOptions {
   bool drawn = false; // built and drawn as with a renderer (the null one): looks, motion blur
 };
 
-class DesertRace {
+class DesertRace : public HeadlessGame {
 public:
   explicit DesertRace(DesertOptions options = {}) {
-    game::registerGameClasses(registry);
-    registry.resetAll();
     game::shared::bikeSelection::bikeCount = options.bikeCount;
     store.setInt(game::keys::levels, options.level);
     store.setInt(game::keys::cash, options.cash);
@@ -71,21 +70,8 @@ public:
          {"click", "checkpoint", "engineRev", "victory1", "victory2", "victory3", "cheerYeah", "cheerWow",
           "boost", "explosion", "raceMusic0", "raceMusic1", "raceMusic2", "raceMusic3", "raceMusic4"})
       clips.add(makeClip(name, std::vector<float>(64, 0.1f)));
-    engine.addSystem(physics);
-    Services& s = engine.services();
-    s.physics = &physics;
-    s.store = &store;
-    s.audio = &audio;
-    s.clips = &clips;
-    s.ads = &ads;
-    s.input = &input;
-    if (options.drawn) {
-      assets = RenderAssets(&renderer);
-      s.renderer = &renderer;
-      s.renderAssets = &assets;
-      drawing = std::make_unique<RenderSystem>(engine, renderer);
-      engine.addSystem(*drawing);
-    }
+    wireServices();
+    if (options.drawn) startDrawing();
     game::actions::declareGameActions(input);
     ui = std::make_unique<UiSystem>(engine);
     if (options.seed != 0) engine.seed(options.seed);
@@ -99,10 +85,6 @@ public:
   ~DesertRace() {
     EXPECT_EQ(game::shared::endlessmodeGraphics::gameMode.strayMoves(), 0)
         << "the race state moved outside its table (see the log)";
-    ui.reset();
-    if (drawing) engine.removeSystem(*drawing);
-    engine.removeSystem(physics);
-    registry.resetAll();
   }
 
   // What the rider's start and the end of the start camera do: the race runs, the race UI is up
@@ -115,15 +97,6 @@ public:
     game::shared::tiltControl::startTiltAfterCam = true;
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      input.beginFrame();
-      engine.runFrame();
-      audio.advance(Time::kFrameSeconds);
-    }
-  }
-  // Real seconds: frames at 60 per second whatever the time scale.
-  void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
   // The device's Back key, seen in one frame.
   void back() {
     input.beginFrame();
@@ -133,10 +106,6 @@ public:
     input.setKey(Key::Escape, false);
   }
 
-  bool press(const std::string& name) { return ui->click(name).ok; }
-  bool visible(const std::string& name) { return ui->isVisible(name); }
-  std::string text(const std::string& name) { return ui->textOf(name).value_or("<none>"); }
-
   game::endlessmodeGraphics& race() { return *game::endlessmodeGraphics::instance; }
   SceneObject& bike() { return *engine.findWithTag("Player"); }
   // Puts the bike at forward position z (in lane), at rest.
@@ -145,20 +114,6 @@ public:
     b.transform().setPosition({2.2f, b.transform().position().y, z});
     if (RigidBody* body = b.get<RigidBody>()) body->setVelocity(Vec3(0.0f));
   }
-  int cash() const { return store.getInt(game::keys::cash); }
-
-  ClassRegistry registry;
-  SettingsStore store{":memory:"};
-  RecordingAudioOutput audio;
-  ClipLibrary clips;
-  OfflineAdService ads;
-  Input input;
-  PhysicsWorld physics;  // outlives the engine's objects
-  NullRenderer renderer; // these two too
-  RenderAssets assets;
-  Engine engine;
-  std::unique_ptr<UiSystem> ui;
-  std::unique_ptr<RenderSystem> drawing;
 };
 
 } // namespace dr::test

@@ -20,6 +20,7 @@
 #include "game/core/RaceState.h"
 #include "game/scenes/GameClasses.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/game/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -38,28 +39,19 @@ struct MenuOptions {
   const char* now = nullptr; // "YYYY-MM-DD HH:MM:SS": the menus get a clock standing there (else none)
 };
 
-class MenuScenes {
+class MenuScenes : public HeadlessGame {
 public:
   explicit MenuScenes(MenuOptions options = {}) {
-    game::registerGameClasses(registry);
-    registry.resetAll();
     if (options.profile) options.profile(store);
     if (options.classes) options.classes();
     if (options.ads) options.ads(ads);
     for (const char* name :
          {"click", "coin", "wind", "typing", "menuMusic", "heavyBikeEngine", "harleyEngine"})
       clips.add(makeClip(name, std::vector<float>(64, 0.1f)));
-    engine.addSystem(physics);
-    Services& s = engine.services();
-    s.physics = &physics;
-    s.store = &store;
-    s.audio = &audio;
-    s.clips = &clips;
-    s.ads = &ads;
-    s.input = &input;
+    wireServices();
     if (options.now) {
       EXPECT_TRUE(clock.set(options.now));
-      s.clock = &clock;
+      engine.services().clock = &clock;
     }
     ui = std::make_unique<UiSystem>(engine);
     game::registerGameScenes(engine);
@@ -67,21 +59,6 @@ public:
     frames(1);
   }
 
-  ~MenuScenes() {
-    ui.reset();
-    engine.removeSystem(physics);
-    registry.resetAll();
-  }
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      input.beginFrame();
-      engine.runFrame();
-      audio.advance(Time::kFrameSeconds);
-    }
-  }
-  // Real seconds: frames at 60 per second whatever the time scale.
-  void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
   // A key seen going down in one frame (Escape is the Back key, Space a gamepad's A).
   void key(Key k) {
     input.beginFrame();
@@ -93,15 +70,11 @@ public:
   }
   void back() { key(Key::Escape); }
 
-  // A player's tap: refused (false) when the button is not usable.
-  bool press(const std::string& name) { return ui->click(name).ok; }
-  bool visible(const std::string& name) const { return ui->isVisible(name); }
   // A scene object (3D or UI) that is active in the hierarchy.
   bool active(const std::string& name) const {
     const SceneObject* o = engine.findIncludingInactive(name);
     return o && o->activeInHierarchy();
   }
-  std::string text(const std::string& name) const { return ui->textOf(name).value_or("<none>"); }
   std::string focused() const {
     const SceneObject* f = ui->focus().focused();
     return f ? f->name() : "";
@@ -111,19 +84,7 @@ public:
     EXPECT_NE(t, nullptr);
     return *t;
   }
-  int cash() const { return store.getInt(game::keys::cash); }
   bool flag(const std::string& key) const { return game::isFlagSet(store, key); }
-
-  ClassRegistry registry;
-  SettingsStore store{":memory:"};
-  FixedClock clock;
-  RecordingAudioOutput audio;
-  ClipLibrary clips;
-  OfflineAdService ads;
-  Input input;
-  PhysicsWorld physics;
-  Engine engine;
-  std::unique_ptr<UiSystem> ui;
 };
 
 } // namespace dr::test
