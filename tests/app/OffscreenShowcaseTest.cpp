@@ -1,8 +1,7 @@
 // Renders the showcase scene offscreen (no X server) and checks what the picture shows. Fails
 // when OpenGL 3.3 cannot be had: the game needs it.
 #include "app/GameSession.h"
-#include "engine/backends/GlRenderer.h"
-#include "engine/backends/GlWindow.h"
+#include "tests/engine/backends/OffscreenGl.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +20,9 @@ Vec3 pixel(const Image& image, int x, int y) {
 } // namespace
 
 TEST(OffscreenShowcase, SkyAboveRoadBelowAndNotBlank) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  std::string error;
-  GlWindow::Settings settings;
-  settings.hidden = true;
-  settings.width = 640;
-  settings.height = 360;
-  auto window = GlWindow::create(settings, error);
-  ASSERT_TRUE(window) << error;
-  auto renderer = GlRenderer::create(error);
-  ASSERT_TRUE(renderer) << error;
+  std::unique_ptr<GlWindow> window;
+  std::unique_ptr<GlRenderer> renderer;
+  ASSERT_NO_FATAL_FAILURE(test::openOffscreenGl("showcase test", 640, 360, window, renderer));
 
   GameSession session({});
   session.attachRenderer(*renderer);

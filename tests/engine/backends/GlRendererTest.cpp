@@ -3,14 +3,13 @@
 
 #include "ShowcaseScene.h"
 
-#include "engine/backends/GlRenderer.h"
-#include "engine/backends/GlWindow.h"
 #include "engine/render/AccumulationBlurEffect.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/TextureMaker.h"
 #include "engine/render/VignetteEffect.h"
+#include "tests/engine/backends/OffscreenGl.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +26,7 @@ protected:
   static constexpr int kWidth = 640, kHeight = 360;
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    GlWindow::Settings settings;
-    settings.title = "render test";
-    settings.width = kWidth;
-    settings.height = kHeight;
-    settings.hidden = true;
-    settings.vsync = false;
-    window = GlWindow::create(settings, error);
-    ASSERT_NE(window, nullptr) << "no OpenGL 3.3 window: " << error;
-    renderer = GlRenderer::create(error);
-    ASSERT_NE(renderer, nullptr) << "no OpenGL renderer: " << error;
+    ASSERT_NO_FATAL_FAILURE(test::openOffscreenGl("render test", kWidth, kHeight, window, renderer));
   }
   void TearDown() override {
     renderer.reset(); // needs the context, so before the window

@@ -1,8 +1,6 @@
 // The per-object motion blur drawn through Mesa offscreen: a scene of two blurred boxes in front
 // of a flat backdrop, one standing, one sliding to the right a little every frame.
 
-#include "engine/backends/GlRenderer.h"
-#include "engine/backends/GlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/render/CameraInfo.h"
 #include "engine/render/MeshBuilder.h"
@@ -13,6 +11,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneCamera.h"
+#include "tests/engine/backends/OffscreenGl.h"
 #include "tests/engine/platform/FixedSettings.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +31,7 @@ protected:
   static constexpr float kStep = 0.3f; // the sliding box's movement per frame, units
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    GlWindow::Settings ws;
-    ws.title = "motion blur test";
-    ws.width = kWidth;
-    ws.height = kHeight;
-    ws.hidden = true;
-    ws.vsync = false;
-    window = GlWindow::create(ws, error);
-    ASSERT_NE(window, nullptr) << "no OpenGL 3.3 window: " << error;
-    renderer = GlRenderer::create(error);
-    ASSERT_NE(renderer, nullptr) << "no OpenGL renderer: " << error;
+    ASSERT_NO_FATAL_FAILURE(test::openOffscreenGl("motion blur test", kWidth, kHeight, window, renderer));
     engine = std::make_unique<Engine>();
     engine->services().renderer = renderer.get();
     engine->services().settings = &settings;
