@@ -76,7 +76,7 @@ ViewportRect ObjectBlur::screenArea(const CameraInfo& camera, const Renderer& re
   if (model_ == m_prevModelMatrix && camera.ViewMatrix == camera.PrevViewMatrix &&
       camera.ProjectionMatrix == camera.PrevProjectionMatrix)
     return {0.0f, 0.0f, 0.0f, 0.0f};
-  return MotionBlurRegion::ofMovingObject(mesh->bounds, model_, m_prevModelMatrix, camera);
+  return MotionBlurRegion::ofMovingObject(mesh->box, model_, m_prevModelMatrix, camera);
 }
 
 void ObjectBlur::useStretchMaterial() {
