@@ -79,6 +79,13 @@ ViewportRect ObjectBlur::screenArea(const CameraInfo& camera, const Renderer& re
   return MotionBlurRegion::ofMovingObject(mesh->box, model_, m_prevModelMatrix, camera);
 }
 
+bool ObjectBlur::velocityItem(DrawItem& out) const {
+  const MeshRenderer* m = meshRenderer();
+  if (!m || !m->mesh || !m->isActiveAndEnabled()) return false;
+  out = {m->mesh, m->material, transform().worldMatrix(), m->tint, true};
+  return true;
+}
+
 void ObjectBlur::useStretchMaterial() {
   MeshRenderer* m = meshRenderer();
   if (!m || !m_stretchMaterial || swapped_) return;
