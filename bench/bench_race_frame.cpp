@@ -20,6 +20,7 @@
 #include "app/settings/SettingsKeeper.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderScaleController.h"
+#include "game/core/ProfileKeys.h"
 #include "game/core/RaceState.h"
 
 #include <benchmark/benchmark.h>
@@ -110,6 +111,10 @@ void BM_RaceFrame(benchmark::State& state) {
   window->attach(session);
   window->setWindowSize(width, height); // over the default settings' 1280x720
   session.store().setInt("levels", level);
+  // Full stocks: an empty one makes the autopilot stop the race for a supply panel and its video,
+  // and the frames measured would be an ad, not a race.
+  for (const char* stock : {game::keys::ammos, game::keys::missile, game::keys::boosts, game::keys::shields})
+    session.store().setInt(stock, 999);
   session.autopilot().enabled = true;
   if (!session.engine().loadScene("desert")) {
     state.SkipWithError("no race scene in this build");
@@ -168,10 +173,12 @@ void BM_RaceFrame(benchmark::State& state) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   }
+  int notRacing = 0; // frames measured outside the race itself (a pause, an ad, the finish)
   for (auto _ : state) {
     for (int f = 0; f < frames; ++f) {
       window->pollEvents();
       session.runLiveFrame();
+      if (!(game::shared::endlessmodeGraphics::gameMode == game::GameMode::Idle)) ++notRacing;
       for (std::size_t c = 0; c < list.size(); ++c) {
         useBlur(list[c].motionBlur);
         window->setTuning(list[c].tuning);
@@ -193,8 +200,8 @@ void BM_RaceFrame(benchmark::State& state) {
   }
 
   const char* threads = std::getenv("LP_NUM_THREADS");
-  std::printf("\nlevel %d, %dx%d, %d frames, LP_NUM_THREADS=%s, %s\n", level, width, height, frames,
-              threads ? threads : "(all cores)", window->window().describe().c_str());
+  std::printf("\nlevel %d, %dx%d, %d frames (%d of them not racing), LP_NUM_THREADS=%s, %s\n", level, width,
+              height, frames, notRacing, threads ? threads : "(all cores)", window->window().describe().c_str());
   std::printf("  %-32s %9s %9s %7s %9s %9s %9s\n", "configuration", "p50 ms", "p99 ms", "scale", "main ms",
               "cpu ms", "UI tris");
   for (std::size_t c = 0; c < list.size(); ++c) {
