@@ -81,6 +81,7 @@ std::vector<BenchConfig> configs() {
   bare.ui = false;
   list.push_back({"  (no UI at all, fixed 0.5)", bare, false, 0.5f});
   list.push_back({"  (no UI at all, fixed 1.0)", bare, false, 1.0f});
+  list.push_back({"  (no UI, no blur, fixed 0.5)", bare, false, 0.5f, true, false});
   list.push_back({"  (motion blur off, fixed 0.5)", t, false, 0.5f, true, false});
   list.push_back({"  (blocky stretch, fixed 0.5)", t, false, 0.5f, false});
   GameWindow::Tuning jagged = t;
