@@ -12,7 +12,7 @@ class MotionBlurPass : public PostEffect {
 public:
   enum class Output { Full = 0, Velocity = 1 }; // the blurred frame, or the velocity picture
 
-  TextureId velocity{};
+  TextureId velocity{}; // none: no velocities were drawn this frame
   Output output = Output::Full;
   float shutter = 1.0f;    // share of a frame's movement smeared over, 0..2
   float maxLength = 0.06f; // longest smear, in view widths
@@ -21,10 +21,12 @@ public:
 
   std::string fragmentShader() const override;
   Parameters parameters() const override;
-  bool enabled() const override { return active && velocity.valid(); }
+  // On for the whole frame while the blur is; whether there is anything to blur is only known
+  // once the velocities are drawn (see region()).
+  bool enabled() const override { return active; }
   std::vector<Input> inputs() const override { return {{"_Velocity", velocity}}; }
-  // The velocity picture is shown whole.
-  ViewportRect region() const override { return output == Output::Velocity ? ViewportRect{} : area; }
+  // Nothing without this frame's velocities; the velocity picture is shown whole.
+  ViewportRect region() const override;
 };
 
 } // namespace dr
