@@ -57,7 +57,8 @@ bool GlRenderer::init(std::string& error) {
   if (!meshProgram_.build(gl_, glsl::kMeshVertex, glsl::kMeshFragment, error) ||
       !skyProgram_.build(gl_, glsl::kSkyVertex, glsl::kSkyFragment, error) ||
       !tintProgram_.build(gl_, glsl::kFullScreenVertex, glsl::kTintFragment, error) ||
-      !velocityProgram_.build(gl_, glsl::kVelocityVertex, glsl::kVelocityFragment, error)) {
+      !velocityProgram_.build(gl_, glsl::kVelocityVertex, glsl::kVelocityFragment, error) ||
+      !copyProgram_.build(gl_, glsl::kFullScreenVertex, glsl::kCopyFragment, error)) {
     return false;
   }
   auto at = [&](const char* name) { return meshProgram_.location(gl_, name); };
@@ -124,6 +125,7 @@ GlRenderer::~GlRenderer() {
   skyProgram_.destroy(gl_);
   tintProgram_.destroy(gl_);
   velocityProgram_.destroy(gl_);
+  copyProgram_.destroy(gl_);
   gl_.DeleteVertexArrays(1, &emptyVao_);
   gl_.DeleteVertexArrays(1, &skyVao_);
   gl_.DeleteBuffers(1, &skyBuffer_);
@@ -607,11 +609,14 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
   setCulling(false);
   gl_.BindVertexArray(emptyVao_);
   // The finished picture: the scene canvas (or the effects' last canvas), or the screen itself.
-  GLuint picture = viaCanvas_ ? scene_.fbo : 0;
+  Picture picture;
+  if (viaCanvas_) picture = {scene_.fbo, scene_.colour};
   if (viaCanvas_ && effectsActive_ && !effects.empty()) picture = runEffects(effects);
-  if (picture) {
+  if (picture.fbo && scene_.width == w && scene_.height == h) {
+    copyPicture(picture.colour, 0, w, h);
+  } else if (picture.fbo) {
     // Stretch the smaller picture over the screen, once, whatever the effects did.
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, picture.fbo);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl_.BlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
                         smoothUpscale_ ? GL_LINEAR : GL_NEAREST);
@@ -628,7 +633,17 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
   setDepth(DepthMode::Write);
 }
 
-GLuint GlRenderer::runEffects(const std::vector<ActiveEffect>& effects) {
+void GlRenderer::copyPicture(GLuint colour, GLuint fbo, int width, int height) {
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+  gl_.Viewport(0, 0, width, height);
+  setBlend(kBlendOff);
+  gl_.UseProgram(copyProgram_.id());
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.BindTexture(GL_TEXTURE_2D, colour);
+  gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+GlRenderer::Picture GlRenderer::runEffects(const std::vector<ActiveEffect>& effects) {
   const int pw = scene_.width, ph = scene_.height;
   // At full scale the last pass draws straight onto the screen: nothing left to stretch.
   const bool ontoScreen = pw == screenWidth() && ph == screenHeight();
@@ -663,9 +678,7 @@ GLuint GlRenderer::runEffects(const std::vector<ActiveEffect>& effects) {
     const bool partial = r.x > 0 || r.y > 0 || r.width < pw || r.height < ph;
     if (partial) {
       // Outside its region the pass would only copy the picture; a copy costs far less.
-      gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-      gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, dstFbo);
-      gl_.BlitFramebuffer(0, 0, pw, ph, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      copyPicture(colour, dstFbo, pw, ph);
       gl_.Scissor(r.x, r.y, r.width, r.height);
       gl_.Enable(GL_SCISSOR_TEST);
     }
@@ -695,12 +708,16 @@ GLuint GlRenderer::runEffects(const std::vector<ActiveEffect>& effects) {
     colour = dstColour;
   }
   if (wantsHistory && history_.fbo) {
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, history_.fbo);
-    gl_.BlitFramebuffer(0, 0, pw, ph, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (fbo) {
+      copyPicture(colour, history_.fbo, pw, ph);
+    } else {
+      gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, history_.fbo);
+      gl_.BlitFramebuffer(0, 0, pw, ph, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     historyValid_ = true;
   }
-  return fbo;
+  return {fbo, colour};
 }
 
 void GlRenderer::applyTextureFilter() {

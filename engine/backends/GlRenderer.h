@@ -93,9 +93,15 @@ private:
   void buildSkyGrid();
   void applyTextureFilter(); // on the bound texture
   void clearScreenOnce();
-  // Runs the effects over the scene canvas at its size; returns the framebuffer holding the
-  // result (0: the screen, drawn onto at full scale).
-  GLuint runEffects(const std::vector<ActiveEffect>& effects);
+  struct Picture {
+    GLuint fbo = 0, colour = 0; // fbo 0: the screen
+  };
+  // Runs the effects over the scene canvas at its size; returns where the result is (the screen
+  // when the last pass drew onto it, at full scale).
+  Picture runEffects(const std::vector<ActiveEffect>& effects);
+  // Draws `colour` onto `fbo`, both width x height. A copy by blit would first wait for the
+  // rasteriser to finish everything before it; a drawn one queues behind it like any pass.
+  void copyPicture(GLuint colour, GLuint fbo, int width, int height);
   void drawSky(const CameraView& view, const ViewPlan& plan, const Lighting& lighting);
   void drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting& lighting);
   // `stillFromDepth`: the target holds the picture's depth, so only moving items are drawn.
@@ -103,7 +109,7 @@ private:
   void uploadInstances(const ViewPlan& plan);
 
   GlFunctions gl_;
-  GlShaderProgram meshProgram_, skyProgram_, tintProgram_, velocityProgram_;
+  GlShaderProgram meshProgram_, skyProgram_, tintProgram_, velocityProgram_, copyProgram_;
   MeshUniforms mu_{};
   VelocityUniforms vu_{};
   GLint skyInverse_ = -1, skyTop_ = -1, skyHorizon_ = -1, skySun_ = -1, skySunColour_ = -1, tintColour_ = -1;

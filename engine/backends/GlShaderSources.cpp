@@ -111,6 +111,13 @@ uniform vec4 uTint;
 void main() { fragColour = uTint; }
 )";
 
+// A picture onto another of its size, texel for texel.
+const char* const kCopyFragment = R"(#version 330 core
+out vec4 fragColour;
+uniform sampler2D uPicture;
+void main() { fragColour = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 const char* const kPostEffectPrelude = R"(#version 330 core
 in vec2 vUv;
 in vec2 vNdc;

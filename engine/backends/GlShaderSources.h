@@ -9,6 +9,7 @@ extern const char* const kFullScreenVertex; // one triangle over the viewport, g
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kTintFragment;
+extern const char* const kCopyFragment;      // texture unit 0 onto a target of its size
 extern const char* const kPostEffectPrelude; // declarations every post effect sees
 // Screen velocities, packed two bytes per axis (see MotionVectorMaterialFactory).
 extern const char* const kVelocityVertex;
