@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -117,34 +118,47 @@ void ShapeDrawer::cut(const ScreenRect& r, const std::function<void(ShapeDrawer&
   draw(into);
 
   const ImVec2 lo = im(r.min()), hi = im(r.max());
-  std::vector<CutPolygon> kept;
-  int vertices = 0, indices = 0;
+  // The corners of what is kept, polygon after polygon, and how many each has.
+  std::vector<ImDrawVert> corners;
+  std::vector<int> counts;
+  int indices = 0;
   for (const ImDrawCmd& cmd : scratch.CmdBuffer)
     for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+      const ImDrawVert* v[3];
+      ImVec2 min{FLT_MAX, FLT_MAX}, max{-FLT_MAX, -FLT_MAX};
+      for (int k = 0; k < 3; ++k) {
+        v[k] = &scratch.VtxBuffer[cmd.VtxOffset + scratch.IdxBuffer[cmd.IdxOffset + i + k]];
+        min = ImMin(min, v[k]->pos), max = ImMax(max, v[k]->pos);
+      }
+      if (max.x <= lo.x || min.x >= hi.x || max.y <= lo.y || min.y >= hi.y) continue;
+      if (min.x >= lo.x && max.x <= hi.x && min.y >= lo.y && max.y <= hi.y) {
+        corners.insert(corners.end(), {*v[0], *v[1], *v[2]});
+        counts.push_back(3);
+        indices += 3;
+        continue;
+      }
       CutPolygon p;
       p.n = 3;
-      for (int k = 0; k < 3; ++k) {
-        const ImDrawVert& v = scratch.VtxBuffer[cmd.VtxOffset + scratch.IdxBuffer[cmd.IdxOffset + i + k]];
-        p.v[k] = {v.pos, v.uv, ImGui::ColorConvertU32ToFloat4(v.col)};
-      }
+      for (int k = 0; k < 3; ++k) p.v[k] = {v[k]->pos, v[k]->uv, ImGui::ColorConvertU32ToFloat4(v[k]->col)};
       p = keep(p, [&](ImVec2 q) { return q.x - lo.x; });
       p = keep(p, [&](ImVec2 q) { return hi.x - q.x; });
       p = keep(p, [&](ImVec2 q) { return q.y - lo.y; });
       p = keep(p, [&](ImVec2 q) { return hi.y - q.y; });
       if (p.n < 3) continue;
-      kept.push_back(p);
-      vertices += p.n;
+      for (int k = 0; k < p.n; ++k)
+        corners.push_back({p.v[k].pos, p.v[k].uv, ImGui::ColorConvertFloat4ToU32(p.v[k].col)});
+      counts.push_back(p.n);
       indices += (p.n - 2) * 3;
     }
-  if (kept.empty()) return;
+  if (counts.empty()) return;
   const TextureScope texture(list_, solid_);
-  list_.PrimReserve(indices, vertices);
-  for (const CutPolygon& p : kept) {
+  list_.PrimReserve(indices, static_cast<int>(corners.size()));
+  const ImDrawVert* corner = corners.data();
+  for (const int n : counts) {
     // After reserving: a reserve may start a new command with its own vertex offset.
     const auto base = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
-    for (int k = 0; k < p.n; ++k)
-      list_.PrimWriteVtx(p.v[k].pos, p.v[k].uv, ImGui::ColorConvertFloat4ToU32(p.v[k].col));
-    for (int k = 1; k + 1 < p.n; ++k) {
+    for (int k = 0; k < n; ++k, ++corner) list_.PrimWriteVtx(corner->pos, corner->uv, corner->col);
+    for (int k = 1; k + 1 < n; ++k) {
       list_.PrimWriteIdx(base);
       list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
       list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + k + 1));

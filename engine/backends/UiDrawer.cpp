@@ -135,11 +135,32 @@ void UiDrawer::drawButton(ShapeDrawer& shapes, const UiLayoutEntry& e) {
       }
       shapes.cut(keep, [&](ShapeDrawer& s) { s.box(box, colour, rounding); });
     };
-    part({-kFar, lowerRim, 2 * kFar, kFar}, shadow, shadowColour);
-    part({rightRim, -kFar, kFar, lowerRim + kFar}, shadow, shadowColour);
-    part({-kFar, top.y + top.height - topRound, 2 * kFar, kFar}, body, bodyColour);
-    // The upper corners too: the face's soft edge there lies over the body's.
-    part({-kFar, -kFar, 2 * kFar, kFar + top.y + topRound}, body, bodyColour);
+    const float bottom = body.y + body.height, faceBottom = top.y + top.height;
+    // Between the corners every edge is straight: there a pixel row of soft edge is all that shows.
+    const float innerLeft = std::max(body.x, shadow.x) + std::max(bodyRound, topRound) + 1.0f;
+    const float innerRight = std::min(body.max().x, shadow.max().x) - std::max(bodyRound, topRound) - 1.0f;
+    if (!cutInGeometry_ || innerRight <= innerLeft || shadow.y + bodyRound + 1.0f >= lowerRim) {
+      part({-kFar, lowerRim, 2 * kFar, kFar}, shadow, shadowColour);
+      part({rightRim, -kFar, kFar, lowerRim + kFar}, shadow, shadowColour);
+      part({-kFar, faceBottom - topRound, 2 * kFar, kFar}, body, bodyColour);
+      // The upper corners too: the face's soft edge there lies over the body's.
+      part({-kFar, -kFar, 2 * kFar, kFar + top.y + topRound}, body, bodyColour);
+    } else {
+      // Cuts cost no draw command, so the rims are cut to the corners and the edges' strips.
+      const auto columns = [&](float fromY, float toY, float middleFromY, float middleToY,
+                               const ScreenRect& box, ImU32 colour) {
+        part({-kFar, fromY, kFar + innerLeft, toY - fromY}, box, colour);
+        part({innerLeft, middleFromY, innerRight - innerLeft, middleToY - middleFromY}, box, colour);
+        part({innerRight, fromY, kFar, toY - fromY}, box, colour);
+      };
+      columns(lowerRim, kFar, bottom - 1.0f, kFar, shadow, shadowColour);
+      const float shadowCorner = shadow.y + bodyRound + 1.0f;
+      part({rightRim, -kFar, kFar, kFar + shadowCorner}, shadow, shadowColour);
+      part({body.max().x - 1.0f, shadowCorner, kFar, lowerRim - shadowCorner}, shadow, shadowColour);
+      columns(faceBottom - topRound, kFar, faceBottom - 1.0f, kFar, body, bodyColour);
+      // The upper corners and edge too: the face's soft edge there lies over the body's.
+      columns(-kFar, top.y + topRound, -kFar, top.y + 1.0f, body, bodyColour);
+    }
   } else {
     shapes.box(shadow, shadowColour, rounding);
     shapes.box(body, bodyColour, rounding);
