@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -87,7 +88,7 @@ struct CutPolygon {
 };
 
 // Keeps the part of `in` where `side(p)` ≥ 0 (Sutherland-Hodgman), attributes interpolated.
-template <class Side> CutPolygon keep(const CutPolygon& in, Side side) {
+template <class Side> CutPolygon kept(const CutPolygon& in, Side side) {
   CutPolygon out;
   for (int i = 0; i < in.n; ++i) {
     const CutVertex& a = in.v[i];
@@ -101,11 +102,13 @@ template <class Side> CutPolygon keep(const CutPolygon& in, Side side) {
 
 } // namespace
 
-void ShapeDrawer::cut(const ScreenRect& r, const std::function<void(ShapeDrawer&)>& draw) {
+void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::function<void(ShapeDrawer&)>& draw) {
   if (!scratch_) {
-    pushClip(r);
-    draw(*this);
-    popClip();
+    for (const ScreenRect& r : keep) {
+      pushClip(r);
+      draw(*this);
+      popClip();
+    }
     return;
   }
   ImDrawList& scratch = *scratch_;
@@ -116,35 +119,50 @@ void ShapeDrawer::cut(const ScreenRect& r, const std::function<void(ShapeDrawer&
   ShapeDrawer into(scratch, solid_);
   draw(into);
 
-  const ImVec2 lo = im(r.min()), hi = im(r.max());
-  std::vector<CutPolygon> kept;
-  int vertices = 0, indices = 0;
-  for (const ImDrawCmd& cmd : scratch.CmdBuffer)
-    for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-      CutPolygon p;
-      p.n = 3;
-      for (int k = 0; k < 3; ++k) {
-        const ImDrawVert& v = scratch.VtxBuffer[cmd.VtxOffset + scratch.IdxBuffer[cmd.IdxOffset + i + k]];
-        p.v[k] = {v.pos, v.uv, ImGui::ColorConvertU32ToFloat4(v.col)};
+  // The corners of what is kept, polygon after polygon, and how many each has.
+  std::vector<ImDrawVert> corners;
+  std::vector<int> counts;
+  int indices = 0;
+  for (const ScreenRect& r : keep) {
+    const ImVec2 lo = im(r.min()), hi = im(r.max());
+    for (const ImDrawCmd& cmd : scratch.CmdBuffer)
+      for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+        const ImDrawVert* v[3];
+        ImVec2 min{FLT_MAX, FLT_MAX}, max{-FLT_MAX, -FLT_MAX};
+        for (int k = 0; k < 3; ++k) {
+          v[k] = &scratch.VtxBuffer[cmd.VtxOffset + scratch.IdxBuffer[cmd.IdxOffset + i + k]];
+          min = ImMin(min, v[k]->pos), max = ImMax(max, v[k]->pos);
+        }
+        if (max.x <= lo.x || min.x >= hi.x || max.y <= lo.y || min.y >= hi.y) continue;
+        if (min.x >= lo.x && max.x <= hi.x && min.y >= lo.y && max.y <= hi.y) {
+          corners.insert(corners.end(), {*v[0], *v[1], *v[2]});
+          counts.push_back(3);
+          indices += 3;
+          continue;
+        }
+        CutPolygon p;
+        p.n = 3;
+        for (int k = 0; k < 3; ++k) p.v[k] = {v[k]->pos, v[k]->uv, ImGui::ColorConvertU32ToFloat4(v[k]->col)};
+        p = kept(p, [&](ImVec2 q) { return q.x - lo.x; });
+        p = kept(p, [&](ImVec2 q) { return hi.x - q.x; });
+        p = kept(p, [&](ImVec2 q) { return q.y - lo.y; });
+        p = kept(p, [&](ImVec2 q) { return hi.y - q.y; });
+        if (p.n < 3) continue;
+        for (int k = 0; k < p.n; ++k)
+          corners.push_back({p.v[k].pos, p.v[k].uv, ImGui::ColorConvertFloat4ToU32(p.v[k].col)});
+        counts.push_back(p.n);
+        indices += (p.n - 2) * 3;
       }
-      p = keep(p, [&](ImVec2 q) { return q.x - lo.x; });
-      p = keep(p, [&](ImVec2 q) { return hi.x - q.x; });
-      p = keep(p, [&](ImVec2 q) { return q.y - lo.y; });
-      p = keep(p, [&](ImVec2 q) { return hi.y - q.y; });
-      if (p.n < 3) continue;
-      kept.push_back(p);
-      vertices += p.n;
-      indices += (p.n - 2) * 3;
-    }
-  if (kept.empty()) return;
+  }
+  if (counts.empty()) return;
   const TextureScope texture(list_, solid_);
-  list_.PrimReserve(indices, vertices);
-  for (const CutPolygon& p : kept) {
+  list_.PrimReserve(indices, static_cast<int>(corners.size()));
+  const ImDrawVert* corner = corners.data();
+  for (const int n : counts) {
     // After reserving: a reserve may start a new command with its own vertex offset.
     const auto base = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
-    for (int k = 0; k < p.n; ++k)
-      list_.PrimWriteVtx(p.v[k].pos, p.v[k].uv, ImGui::ColorConvertFloat4ToU32(p.v[k].col));
-    for (int k = 1; k + 1 < p.n; ++k) {
+    for (int k = 0; k < n; ++k, ++corner) list_.PrimWriteVtx(corner->pos, corner->uv, corner->col);
+    for (int k = 1; k + 1 < n; ++k) {
       list_.PrimWriteIdx(base);
       list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
       list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + k + 1));
@@ -155,13 +173,6 @@ void ShapeDrawer::cut(const ScreenRect& r, const std::function<void(ShapeDrawer&
 void ShapeDrawer::box(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   rounding = std::min(rounding, std::min(r.width, r.height) * 0.5f);
-  const TextureScope texture(list_, solid_);
-  list_.AddRectFilled(im(r.min()), im(r.max()), c, rounding, rounding > 0.0f ? corners : ImDrawFlags_None);
-}
-
-void ShapeDrawer::part(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {
-  if (r.width <= 0.0f || r.height <= 0.0f) return;
-  rounding = std::min(rounding, std::min(r.width * 0.5f, r.height));
   const TextureScope texture(list_, solid_);
   list_.AddRectFilled(im(r.min()), im(r.max()), c, rounding, rounding > 0.0f ? corners : ImDrawFlags_None);
 }

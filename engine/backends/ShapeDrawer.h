@@ -10,6 +10,7 @@
 #include <imgui.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace dr {
 
@@ -30,9 +31,6 @@ public:
 
   void box(const ScreenRect& r, ImU32 colour, float rounding = 0.0f,
            ImDrawFlags corners = ImDrawFlags_RoundCornersAll);
-  // The top or the bottom part of a rounded box (`corners` one side's pair), cut straight across:
-  // the rounding is not limited to half the part's height, so its arcs are the whole box's.
-  void part(const ScreenRect& r, ImU32 colour, float rounding, ImDrawFlags corners);
   void frame(const ScreenRect& r, ImU32 colour, float rounding, float thickness);
   // `r` shows the part of the texture between uvMin and uvMax.
   void image(const ScreenRect& r, const ShapeTexture& tex, ImU32 colour, float rounding = 0.0f);
@@ -43,11 +41,11 @@ public:
   void arc(Vec2 centre, float outer, float inner, float from, float sweep, ImU32 colour,
            const ScreenRect& bounds, const ShapeTexture& tex = {});
 
-  // Draws the plain shapes `draw` puts on the drawer it is handed, cut to `r` in the geometry
-  // itself: with r's edges on whole pixels, the pixels a scissor rectangle would keep, but with no
-  // new draw command (each costs a software renderer more than the pixels it saves). Without a
-  // scratch list, through the scissor.
-  void cut(const ScreenRect& r, const std::function<void(ShapeDrawer&)>& draw);
+  // Draws the plain shapes `draw` puts on the drawer it is handed, cut to each of `keep` (which
+  // should not overlap) in the geometry itself: with whole-pixel edges, the pixels scissor
+  // rectangles would keep, but with no new draw command (each costs a software renderer more than
+  // the pixels it saves), and the shapes made once. Without a scratch list, through the scissor.
+  void cut(std::initializer_list<ScreenRect> keep, const std::function<void(ShapeDrawer&)>& draw);
   // Limits what follows to `r` (intersected with the current clip) until popClip().
   void pushClip(const ScreenRect& r);
   void popClip();

@@ -127,19 +127,40 @@ void UiDrawer::drawButton(ShapeDrawer& shapes, const UiLayoutEntry& e) {
     const float topRound = std::min(rounding, std::min(top.width, top.height) * 0.5f);
     const float lowerRim = body.y + body.height - bodyRound;
     const float rightRim = body.x + body.width - bodyRound;
-    const auto part = [&](const ScreenRect& keep, const ScreenRect& box, ImU32 colour) {
-      if (!cutInGeometry_) {
-        shapes.pushClip(keep);
-        shapes.box(box, colour, rounding);
-        return shapes.popClip();
-      }
+    const auto parts = [&](std::initializer_list<ScreenRect> keep, const ScreenRect& box, ImU32 colour) {
       shapes.cut(keep, [&](ShapeDrawer& s) { s.box(box, colour, rounding); });
     };
-    part({-kFar, lowerRim, 2 * kFar, kFar}, shadow, shadowColour);
-    part({rightRim, -kFar, kFar, lowerRim + kFar}, shadow, shadowColour);
-    part({-kFar, top.y + top.height - topRound, 2 * kFar, kFar}, body, bodyColour);
-    // The upper corners too: the face's soft edge there lies over the body's.
-    part({-kFar, -kFar, 2 * kFar, kFar + top.y + topRound}, body, bodyColour);
+    const float bottom = body.y + body.height, faceBottom = top.y + top.height;
+    // Between the corners every edge is straight: there a pixel row of soft edge is all that shows.
+    const float innerLeft = std::max(body.x, shadow.x) + std::max(bodyRound, topRound) + 1.0f;
+    const float innerRight = std::min(body.max().x, shadow.max().x) - std::max(bodyRound, topRound) - 1.0f;
+    const float shadowCorner = shadow.y + bodyRound + 1.0f;
+    if (!cutInGeometry_ || innerRight <= innerLeft || shadowCorner >= lowerRim) {
+      parts({{-kFar, lowerRim, 2 * kFar, kFar}, {rightRim, -kFar, kFar, lowerRim + kFar}}, shadow,
+            shadowColour);
+      // The upper corners too: the face's soft edge there lies over the body's.
+      parts(
+          {{-kFar, faceBottom - topRound, 2 * kFar, kFar}, {-kFar, -kFar, 2 * kFar, kFar + top.y + topRound}},
+          body, bodyColour);
+    } else {
+      // Cuts cost no draw command, so the rims are cut to the corners and the edges' strips.
+      const float middle = innerRight - innerLeft;
+      parts({{-kFar, lowerRim, kFar + innerLeft, kFar},
+             {innerLeft, bottom - 1.0f, middle, kFar},
+             {innerRight, lowerRim, kFar, kFar},
+             {rightRim, -kFar, kFar, kFar + shadowCorner},
+             {body.max().x - 1.0f, shadowCorner, kFar, lowerRim - shadowCorner}},
+            shadow, shadowColour);
+      // The upper corners and edge too: the face's soft edge there lies over the body's.
+      const float lower = faceBottom - topRound, upper = top.y + topRound;
+      parts({{-kFar, lower, kFar + innerLeft, kFar},
+             {innerLeft, faceBottom - 1.0f, middle, kFar},
+             {innerRight, lower, kFar, kFar},
+             {-kFar, -kFar, kFar + innerLeft, kFar + upper},
+             {innerLeft, -kFar, middle, kFar + top.y + 1.0f},
+             {innerRight, -kFar, kFar, kFar + upper}},
+            body, bodyColour);
+    }
   } else {
     shapes.box(shadow, shadowColour, rounding);
     shapes.box(body, bodyColour, rounding);
@@ -160,14 +181,13 @@ bool UiDrawer::drawGlossedFace(ShapeDrawer& shapes, const ScreenRect& top, ImU32
   // The face above the gloss's lower edge in the colour the gloss gives it, the rest plain: the two
   // meet on a whole pixel row, so each pixel is blended once but for the row the gloss's soft edge
   // crosses, which gets that share of the gloss over it. The gloss's inset from the sides and top
-  // lies under the outline ring. The same corner arcs need the radius ImGui would give the whole
-  // face, and room for it in each part.
+  // lies under the outline ring.
   const float split = std::floor(gloss.max().y);
-  const float round = std::max(0.0f, std::min(rounding, std::min(top.width, top.height) * 0.5f - 1.0f));
-  if (split - top.y < round + 1.0f || top.max().y - split < round + 1.0f) return false;
-  shapes.part({top.x, top.y, top.width, split - top.y}, ShapeDrawer::over(glossColour, face), round,
-              ImDrawFlags_RoundCornersTop);
-  shapes.part({top.x, split, top.width, top.max().y - split}, face, round, ImDrawFlags_RoundCornersBottom);
+  if (split <= top.y || split >= top.max().y) return false;
+  constexpr float kFar = 1e6f;
+  shapes.cut({{-kFar, -kFar, 2 * kFar, kFar + split}},
+             [&](ShapeDrawer& s) { s.box(top, ShapeDrawer::over(glossColour, face), rounding); });
+  shapes.cut({{-kFar, split, 2 * kFar, kFar}}, [&](ShapeDrawer& s) { s.box(top, face, rounding); });
   ImVec4 edge = ImGui::ColorConvertU32ToFloat4(glossColour);
   edge.w *= gloss.max().y - split;
   if (edge.w > 0.0f) shapes.box({gloss.x, split, gloss.width, 1.0f}, ImGui::ColorConvertFloat4ToU32(edge));
@@ -212,13 +232,10 @@ bool UiDrawer::drawOverShadow(ShapeDrawer& shapes, const ScreenRect& r, Vec4 col
   shapes.box({left, shadow.y, right - left, bottom - shadow.y}, ShapeDrawer::over(panel, shadowColour));
   shapes.box({left, bottom, right - left, below}, shadowColour);
   constexpr float kFar = 1e6f;
-  for (const ScreenRect column :
-       {ScreenRect{-kFar, -kFar, kFar + left, 2 * kFar}, ScreenRect{right, -kFar, kFar, 2 * kFar}}) {
-    shapes.pushClip(column);
-    shapes.box(shadow, shadowColour, rounding);
-    shapes.box(r, panel, rounding);
-    shapes.popClip();
-  }
+  shapes.cut({{-kFar, -kFar, kFar + left, 2 * kFar}, {right, -kFar, kFar, 2 * kFar}}, [&](ShapeDrawer& s) {
+    s.box(shadow, shadowColour, rounding);
+    s.box(r, panel, rounding);
+  });
   return true;
 }
 

@@ -300,21 +300,26 @@ TEST(UiDrawer, ShapesCutInTheGeometryShowWhatTheScissorShowedInOneCommand) {
   for (const Vec2 window : {Vec2{1280, 720}, Vec2{1366, 768}}) {
     DrawScene s;
     UiFactory::button(s.root(), "fireBtn", UiPlacement::at(anchor::kTopLeft, {100, 100}, {150, 110}));
+    UiFactory::button(s.root(), "leftBtn", UiPlacement::at(anchor::kTopLeft, {100, 300}, {150, 110}));
     UiPanel& p =
         UiFactory::panel(s.root(), "timerBG", UiPlacement::at(anchor::kTopLeft, {400, 100}, {210, 70}));
     p.look().colour = {0.10f, 0.05f, 0.02f, 0.72f};
     s.ui.setWindowSize(window);
+    ASSERT_TRUE(s.ui.press("leftBtn")); // sunk by a fraction of a pixel
     s.drawer.setCutInGeometry(false);
     const Geometry scissored = s.draw();
     s.drawer.setCutInGeometry(true);
     const Geometry cut = s.draw();
     const std::string what = std::to_string(int(window.x));
-    EXPECT_LE(largestDifference(scissored, cut, grown(*s.ui.rectOf("fireBtn"), 4)), 1.5f / 255) << what;
+    for (const char* name : {"fireBtn", "leftBtn"})
+      EXPECT_LE(largestDifference(scissored, cut, grown(*s.ui.rectOf(name), 4)), 1.5f / 255) << what << name;
     EXPECT_LE(largestDifference(scissored, cut, grown(*s.ui.rectOf("timerBG"), 10)), 1.5f / 255) << what;
-    EXPECT_NEAR(cut.blendedArea, scissored.blendedArea, 1.0) << what;
+    // Free of draw commands, the buttons' rims are cut to their corners and edge strips.
+    const ScreenRect button = *s.ui.rectOf("fireBtn");
+    EXPECT_LT(cut.blendedArea, scissored.blendedArea - 2 * 0.25f * button.width * button.height) << what;
     // The plain shapes on the solid texture and the outlines on the atlas.
-    EXPECT_GE(scissored.commands, 6) << what;
-    EXPECT_LE(cut.commands, 4) << what;
+    EXPECT_GE(scissored.commands, 10) << what;
+    EXPECT_LE(cut.commands, 6) << what;
   }
 }
 
