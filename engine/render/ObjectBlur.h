@@ -31,9 +31,10 @@ public:
   MaterialId m_regularMaterial{}; // the renderer's material while not in the velocity pass
   Mat4 m_prevModelMatrix{1.0f};   // last frame's local-to-world matrix
 
-  // The matrices of `frame` for the velocity pass, from the camera's, into the stretch material.
-  // On a new frame the pose of the one before becomes the last; drawing a frame again keeps it.
-  void updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame);
+  // The matrices of `frame` for the velocity pass, from the camera's and `model` (where the frame
+  // draws this object), into the stretch material. On a new frame the pose of the one before
+  // becomes the last; drawing a frame again keeps it.
+  void updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame, const Mat4& model);
   // Before and after the velocity pass.
   void useStretchMaterial();
   void useRegularMaterial();
