@@ -33,7 +33,8 @@ void RenderSystem::setDrawDistance(float factor) {
 
 void RenderSystem::setInterpolating(bool on) {
   interpolating_ = on;
-  if (!on) poses_.clear();
+  poses_.clear();
+  shownStep_ = 0;
 }
 
 void RenderSystem::setStepFraction(float fraction) {
@@ -68,7 +69,9 @@ Mat4 RenderSystem::worldMatrix(const SceneObject& object) const {
   return blending() ? now : object.transform().worldMatrix();
 }
 
-void RenderSystem::collect(FrameContent& out, Vec4& tint) const {
+void RenderSystem::collect(FrameContent& out, Vec4& tint) const { collect(out, tint, nullptr); }
+
+void RenderSystem::collect(FrameContent& out, Vec4& tint, StepPoses* keep) const {
   out.clear();
   tint = Vec4(0.0f);
   bool lit = false;
@@ -79,27 +82,40 @@ void RenderSystem::collect(FrameContent& out, Vec4& tint) const {
   std::size_t cursor = 0;
   for (SceneObject* o : engine_.objects()) {
     if (!o->activeInHierarchy()) continue;
-    // Looked up once per object, and only when something of it is drawn.
-    enum { Unknown, AsItIs, Blended } placed = blend ? Unknown : AsItIs;
+    // Each worked out once per object, and only when something of it is drawn.
+    bool haveNow = false;
     Mat4 now;
+    auto live = [&]() -> const Mat4& {
+      if (!haveNow) now = o->transform().worldMatrix();
+      haveNow = true;
+      return now;
+    };
+    enum { Unknown, AsItIs, Blended } placed = blend ? Unknown : AsItIs;
     StepPoses::Pose pose;
     auto place = [&] {
-      if (placed == Unknown) placed = blended(*o, poses_.find(*o, cursor), now, pose) ? Blended : AsItIs;
+      if (placed == Unknown) {
+        const Mat4* before = poses_.find(*o, cursor);
+        placed = before && *before != live() && StepPoses::blend(*before, live(), fraction_, pose) ? Blended
+                                                                                                   : AsItIs;
+      }
       return placed == Blended;
     };
+    bool seen = false;
     for (const auto& c : o->components()) {
       if (!c->enabled()) continue;
       Component* comp = c.get();
       if (auto* m = dynamic_cast<MeshRenderer*>(comp)) {
         if (!m->mesh) continue;
-        const Mat4 world = place() ? pose.matrix() : blend ? now : o->transform().worldMatrix();
-        out.items.push_back({m->mesh, m->material, world, m->tint, true});
+        seen = true;
+        out.items.push_back({m->mesh, m->material, place() ? pose.matrix() : live(), m->tint, true});
       } else if (auto* s = dynamic_cast<BlobShadowCaster*>(comp)) {
+        seen = true;
         const Vec3 p = place() ? pose.position : o->transform().position();
         const float height = std::max(0.0f, p.y - s->groundY);
         const float fade = s->fadeHeight > 0.0f ? std::max(0.0f, 1.0f - height / s->fadeHeight) : 1.0f;
         if (fade > 0.0f) out.shadows.push_back({Vec3(p.x, s->groundY, p.z), s->radius, s->darkness * fade});
       } else if (auto* e = dynamic_cast<EffectSprite*>(comp)) {
+        seen = true;
         const bool moved = place();
         const Vec3 scale = moved ? pose.scale : o->transform().lossyScale();
         const Vec3 position = moved ? pose.position : o->transform().position();
@@ -109,8 +125,11 @@ void RenderSystem::collect(FrameContent& out, Vec4& tint) const {
         out.lighting = l->lighting;
         tint = l->screenTint;
         lit = true;
+      } else if (keep && dynamic_cast<SceneCamera*>(comp)) {
+        seen = true;
       }
     }
+    if (keep && seen) keep->add(*o, live());
   }
   out.lighting.fogStart *= drawDistance_;
   out.lighting.fogEnd *= drawDistance_;
@@ -118,10 +137,21 @@ void RenderSystem::collect(FrameContent& out, Vec4& tint) const {
 
 void RenderSystem::beginFrame() {
   fraction_ = 1.0f;
-  if (interpolating_) poses_.remember(engine_);
+  if (!interpolating_) return;
+  // The last picture was drawn where the step before this one left everything: its matrices are
+  // the ones wanted, already worked out.
+  if (shownStep_ != 0 && shownStep_ + 1 == engine_.time().frameCount()) {
+    std::swap(poses_, shown_);
+  } else {
+    poses_.remember(engine_);
+  }
+  shownStep_ = 0;
 }
 
-void RenderSystem::sceneUnloading() { poses_.clear(); }
+void RenderSystem::sceneUnloading() {
+  poses_.clear();
+  shownStep_ = 0;
+}
 
 void RenderSystem::endFrame() {
   if (drawing_) draw();
@@ -134,7 +164,13 @@ void RenderSystem::draw() {
   pictureStep_ = step;
   pictureFraction_ = shown;
   Vec4 tint;
-  collect(content_, tint);
+  if (interpolating_) {
+    shown_.clear();
+    collect(content_, tint, &shown_);
+    shownStep_ = step;
+  } else {
+    collect(content_, tint);
+  }
   std::vector<SceneCamera*> cameras = engine_.findComponents<SceneCamera>();
   cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](SceneCamera* c) { return !c->enabled(); }),
                 cameras.end());

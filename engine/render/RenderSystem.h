@@ -81,10 +81,14 @@ private:
   bool drawing_ = true;
 
   bool blending() const;
+  // With `keep`, also keeps there the matrices of everything drawn or looked through, as it is.
+  void collect(FrameContent& out, Vec4& tint, StepPoses* keep) const;
   // Where `object` is shown when blending: false if as it is (`now`, its matrix, is set either way).
   bool blended(const SceneObject& object, const Mat4* before, Mat4& now, StepPoses::Pose& pose) const;
 
-  StepPoses poses_;
+  StepPoses poses_; // as this step began
+  StepPoses shown_; // as the last picture found it, at step shownStep_ (0: none)
+  std::uint64_t shownStep_ = 0;
   bool interpolating_ = false;
   float fraction_ = 1.0f;
   std::uint64_t picture_ = 0;

@@ -48,6 +48,10 @@ void StepPoses::remember(const Engine& engine) {
       kept_.push_back({o->serial(), o->transform().worldMatrix()});
 }
 
+void StepPoses::add(const SceneObject& object, const Mat4& world) {
+  kept_.push_back({object.serial(), world});
+}
+
 const Mat4* StepPoses::find(const SceneObject& object, std::size_t& cursor) const {
   const std::uint64_t serial = object.serial();
   while (cursor < kept_.size() && kept_[cursor].serial < serial) ++cursor;

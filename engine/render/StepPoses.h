@@ -30,6 +30,8 @@ public:
 
   // Forgets what it kept, then keeps every drawn object's and camera's world matrix as it is now.
   void remember(const Engine& engine);
+  // Keeps one more, which must come after those kept so far in creation order.
+  void add(const SceneObject& object, const Mat4& world);
   void clear() { kept_.clear(); }
   bool empty() const { return kept_.empty(); }
   std::size_t size() const { return kept_.size(); }

@@ -65,11 +65,13 @@ struct SteppedScene {
     o.add<MeshRenderer>(renderer.addMesh(MeshBuilder::box(Vec3(1.0f))), paint);
     return o;
   }
-  explicit SteppedScene(bool interpolating = true) {
+  // Drawing every step, the poses come from the last picture; not drawing, from the scene.
+  explicit SteppedScene(bool interpolating = true, bool drawing = true) {
     engine.services().renderer = &renderer;
     engine.services().settings = &settings;
     engine.addSystem(system);
     system.setInterpolating(interpolating);
+    system.setDrawing(drawing);
     paint = renderer.addMaterial(Material{});
     camera = &engine.createObject("camera");
     camera->add<SceneCamera>();
@@ -114,27 +116,32 @@ float yawDegrees(Quat q) { return eulerDegreesFromQuat(q).y; }
 
 TEST(RenderSystem, APictureBetweenStepsShowsEachObjectThatFarAlongItsStep) {
   const float fractions[] = {0.0f, 0.25f, 0.5f, 0.9f};
-  for (float f : fractions) {
-    SteppedScene s;
-    s.system.setStepFraction(f);
-    const FrameContent content = s.collect();
-    const Mat4 rider = s.itemOf(content, *s.rider);
-    EXPECT_NEAR(rider[3].x, 3.0f + f, 1e-4f) << f;
-    EXPECT_NEAR(rider[3].z, 10.0f, 1e-4f) << f;
-    // The child is blended on its own world pose: along with the rider, and turning 30 a step.
-    const Mat4 wheel = s.itemOf(content, *s.wheel);
-    EXPECT_NEAR(wheel[3].x, 3.0f + f, 1e-4f) << f;
-    EXPECT_NEAR(yawDegrees(glm::quat_cast(glm::mat3(wheel))), 90.0f + 30.0f * f, 1e-2f) << f;
-    ASSERT_EQ(content.shadows.size(), 1u);
-    EXPECT_NEAR(content.shadows[0].position.x, 3.0f + f, 1e-4f) << f;
-    ASSERT_EQ(content.effects.size(), 1u);
-    EXPECT_NEAR(content.effects[0].position.x, 3.0f + f, 1e-4f) << f;
+  for (bool drawing : {true, false})
+    for (float f : fractions) {
+      SteppedScene s(true, drawing);
+      s.system.setStepFraction(f);
+      const FrameContent content = s.collect();
+      const Mat4 rider = s.itemOf(content, *s.rider);
+      EXPECT_NEAR(rider[3].x, 3.0f + f, 1e-4f) << f << (drawing ? " drawn" : " not drawn");
+      EXPECT_NEAR(rider[3].z, 10.0f, 1e-4f) << f << (drawing ? " drawn" : " not drawn");
+      // The child is blended on its own world pose: along with the rider, and turning 30 a step.
+      const Mat4 wheel = s.itemOf(content, *s.wheel);
+      EXPECT_NEAR(wheel[3].x, 3.0f + f, 1e-4f) << f << (drawing ? " drawn" : " not drawn");
+      EXPECT_NEAR(yawDegrees(glm::quat_cast(glm::mat3(wheel))), 90.0f + 30.0f * f, 1e-2f)
+          << f << (drawing ? " drawn" : " not drawn");
+      ASSERT_EQ(content.shadows.size(), 1u);
+      EXPECT_NEAR(content.shadows[0].position.x, 3.0f + f, 1e-4f) << f << (drawing ? " drawn" : " not drawn");
+      ASSERT_EQ(content.effects.size(), 1u);
+      EXPECT_NEAR(content.effects[0].position.x, 3.0f + f, 1e-4f) << f << (drawing ? " drawn" : " not drawn");
 
-    // A 20-unit jump is a teleport; the spark has no step to come from; the rock has not moved.
-    EXPECT_EQ(s.itemOf(content, *s.portal), s.portal->transform().worldMatrix()) << f;
-    EXPECT_EQ(s.itemOf(content, *s.spark), s.spark->transform().worldMatrix()) << f;
-    EXPECT_EQ(s.itemOf(content, *s.rock), s.rock->transform().worldMatrix()) << f;
-  }
+      // A 20-unit jump is a teleport; the spark has no step to come from; the rock has not moved.
+      EXPECT_EQ(s.itemOf(content, *s.portal), s.portal->transform().worldMatrix())
+          << f << (drawing ? " drawn" : " not drawn");
+      EXPECT_EQ(s.itemOf(content, *s.spark), s.spark->transform().worldMatrix())
+          << f << (drawing ? " drawn" : " not drawn");
+      EXPECT_EQ(s.itemOf(content, *s.rock), s.rock->transform().worldMatrix())
+          << f << (drawing ? " drawn" : " not drawn");
+    }
 }
 
 TEST(RenderSystem, ACameraBetweenStepsLooksFromThatFarAlongItsStep) {
