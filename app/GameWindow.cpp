@@ -138,6 +138,8 @@ void GameWindow::setTuning(const Tuning& tuning) {
   renderer_->setSurroundingsLast(tuning.groundLast);
   if (drawer_) drawer_->setTrimHidden(tuning.uiTrimHidden);
   if (drawer_) drawer_->setLightOutline(tuning.uiLightOutline);
+  if (drawer_) drawer_->setBlendOnce(tuning.uiBlendOnce);
+  if (drawer_) drawer_->setCutInGeometry(tuning.uiCutInGeometry);
   if (imgui_) {
     ImGui::GetStyle().CircleTessellationMaxError = tuning.uiArcError;
     ImGui::GetStyle().AntiAliasedFill = tuning.uiAntiAliased;

@@ -110,15 +110,17 @@ public:
 
   // The cheaper ways of drawing, on by default; off shows what each one buys (the benchmark).
   struct Tuning {
-    bool uiSolidTexture = true; // plain UI shapes sample a 1x1 texture, not the font atlas
-    bool lowDetail = true;      // far round props drawn with coarser meshes
-    bool uiTrimHidden = true;   // what opaque button faces hide is not drawn
-    bool groundLast = true;     // the ground under the camera after what stands on it
-    bool uiLightOutline = true; // text outlines from four copies, not eight
-    float uiArcError = 1.0f;    // pixels a rounded corner's polygon may stray (ImGui's own: 0.3)
-    bool uiAntiAliased = true;  // ImGui's smoothed shape edges (thin fringe triangles)
-    bool ui = true;             // off: no UI at all (only to measure what it costs)
-    static Tuning none() { return {false, false, false, false, false, 0.3f, true, true}; }
+    bool uiSolidTexture = true;  // plain UI shapes sample a 1x1 texture, not the font atlas
+    bool lowDetail = true;       // far round props drawn with coarser meshes
+    bool uiTrimHidden = true;    // what opaque button faces hide is not drawn
+    bool groundLast = true;      // the ground under the camera after what stands on it
+    bool uiLightOutline = true;  // text outlines from four copies, not eight
+    float uiArcError = 1.0f;     // pixels a rounded corner's polygon may stray (ImGui's own: 0.3)
+    bool uiAntiAliased = true;   // ImGui's smoothed shape edges (thin fringe triangles)
+    bool ui = true;              // off: no UI at all (only to measure what it costs)
+    bool uiBlendOnce = true;     // UI layers over each other blended once (panel and shadow, face and gloss)
+    bool uiCutInGeometry = true; // hidden parts of UI shapes cut in the geometry, not by scissor commands
+    static Tuning none() { return {false, false, false, false, false, 0.3f, true, true, false, false}; }
   };
   void setTuning(const Tuning& tuning);
   const Tuning& tuning() const { return tuning_; }

@@ -1,6 +1,7 @@
 #include "engine/backends/GlRenderer.h"
 
 #include "engine/backends/GlShaderSources.h"
+#include "engine/render/MotionBlurRegion.h"
 #include "engine/render/MotionVectorMaterialFactory.h"
 
 #include <malloc.h>
@@ -14,6 +15,8 @@ namespace {
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 constexpr int kBlendOff = -1;
+// Pixels added around a post effect's region: its edges are rounded out already, this is slack.
+constexpr int kRegionMargin = 1;
 constexpr GLuint kInstanceAttrib = 4; // 4..7 model matrix columns, 8 colour
 
 void pointInstanceAttribs(const GlFunctions& gl, std::size_t baseBytes) {
@@ -453,7 +456,8 @@ void GlRenderer::renderView(const CameraView& view, const PixelRect& screenRect,
     // already: the pass tests against that depth in place, far cheaper than drawing the whole
     // scene again (and no copy to wait for).
     const bool reuse = viaCanvas_ && view.target && whole && outW == scene_.width && outH == scene_.height;
-    if (reuse) gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
+    if (reuse)
+      gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
     drawVelocities(plan, reuse);
     if (reuse) {
       auto own = targets_.find(view.target.value);
@@ -602,62 +606,15 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
   setDepth(DepthMode::Off);
   setCulling(false);
   gl_.BindVertexArray(emptyVao_);
-  gl_.Viewport(0, 0, w, h);
-  if (viaCanvas_ && !(effectsActive_ && !effects.empty())) {
-    // Stretch the smaller picture over the screen.
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+  // The finished picture: the scene canvas (or the effects' last canvas), or the screen itself.
+  GLuint picture = viaCanvas_ ? scene_.fbo : 0;
+  if (viaCanvas_ && effectsActive_ && !effects.empty()) picture = runEffects(effects);
+  if (picture) {
+    // Stretch the smaller picture over the screen, once, whatever the effects did.
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, picture);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl_.BlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
                         smoothUpscale_ ? GL_LINEAR : GL_NEAREST);
-  }
-  if (effectsActive_ && !effects.empty()) {
-    bool wantsHistory = false;
-    for (const ActiveEffect& a : effects) wantsHistory |= a.effect->needsHistory();
-    std::string error;
-    if (wantsHistory && (history_.width != w || history_.height != h)) {
-      if (makeCanvas(history_, w, h, false, error)) historyValid_ = false;
-    }
-    setBlend(kBlendOff);
-    GLuint source = scene_.colour;
-    for (std::size_t i = 0; i < effects.size(); ++i) {
-      const bool last = i + 1 == effects.size();
-      Canvas& dst = (i % 2 == 0) ? ping_ : pong_;
-      const int dw = scene_.width, dh = scene_.height; // intermediate passes keep the scene's size
-      if (!last && (dst.width != dw || dst.height != dh) && !makeCanvas(dst, dw, dh, false, error)) {
-        fail("post effect chain: " + error);
-        break;
-      }
-      auto it = effects_.find(effects[i].id.value);
-      if (it == effects_.end()) continue;
-      const EffectProgram& e = *it->second;
-      gl_.BindFramebuffer(GL_FRAMEBUFFER, last ? 0 : dst.fbo);
-      gl_.Viewport(0, 0, last ? w : dw, last ? h : dh);
-      gl_.UseProgram(e.program.id());
-      const PostEffect::Parameters params = effects[i].effect->parameters();
-      gl_.Uniform4fv(e.params, 4, &params[0][0]);
-      gl_.Uniform2f(e.texel, 1.0f / static_cast<float>(dw), 1.0f / static_cast<float>(dh));
-      gl_.Uniform1i(e.frame, 0);
-      gl_.Uniform1i(e.history, 1);
-      const std::vector<PostEffect::Input> inputs = effects[i].effect->inputs();
-      for (std::size_t k = 0; k < inputs.size() && k < e.inputs.size(); ++k) {
-        auto t = textures_.find(inputs[k].texture.value);
-        gl_.ActiveTexture(GL_TEXTURE2 + static_cast<GLenum>(k));
-        gl_.BindTexture(GL_TEXTURE_2D, t == textures_.end() ? 0 : t->second);
-        gl_.Uniform1i(e.inputs[k], 2 + static_cast<GLint>(k));
-      }
-      gl_.ActiveTexture(GL_TEXTURE1);
-      gl_.BindTexture(GL_TEXTURE_2D, historyValid_ && history_.colour ? history_.colour : source);
-      gl_.ActiveTexture(GL_TEXTURE0);
-      gl_.BindTexture(GL_TEXTURE_2D, source);
-      gl_.DrawArrays(GL_TRIANGLES, 0, 3);
-      if (!last) source = dst.colour;
-    }
-    if (wantsHistory && history_.fbo) {
-      gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-      gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, history_.fbo);
-      gl_.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      historyValid_ = true;
-    }
   }
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl_.Viewport(0, 0, w, h);
@@ -669,6 +626,81 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
   }
   gl_.BindVertexArray(0);
   setDepth(DepthMode::Write);
+}
+
+GLuint GlRenderer::runEffects(const std::vector<ActiveEffect>& effects) {
+  const int pw = scene_.width, ph = scene_.height;
+  // At full scale the last pass draws straight onto the screen: nothing left to stretch.
+  const bool ontoScreen = pw == screenWidth() && ph == screenHeight();
+  bool wantsHistory = false;
+  effectSteps_.clear();
+  for (const ActiveEffect& a : effects) {
+    wantsHistory |= a.effect->needsHistory();
+    auto it = effects_.find(a.id.value);
+    if (it == effects_.end()) continue;
+    const PixelRect rect = MotionBlurRegion::pixels(a.effect->region(), pw, ph, kRegionMargin);
+    if (rect.width > 0 && rect.height > 0) effectSteps_.push_back({it->second.get(), a.effect, rect});
+  }
+  std::string error;
+  if (wantsHistory && (history_.width != pw || history_.height != ph)) {
+    if (makeCanvas(history_, pw, ph, false, error)) historyValid_ = false;
+  }
+  setBlend(kBlendOff);
+  GLuint fbo = scene_.fbo, colour = scene_.colour;
+  for (std::size_t i = 0; i < effectSteps_.size(); ++i) {
+    const EffectStep& step = effectSteps_[i];
+    GLuint dstFbo = 0, dstColour = 0;
+    if (!(ontoScreen && i + 1 == effectSteps_.size())) {
+      Canvas& dst = colour == ping_.colour ? pong_ : ping_;
+      if ((dst.width != pw || dst.height != ph) && !makeCanvas(dst, pw, ph, false, error)) {
+        fail("post effect chain: " + error);
+        break;
+      }
+      dstFbo = dst.fbo;
+      dstColour = dst.colour;
+    }
+    const PixelRect& r = step.rect;
+    const bool partial = r.x > 0 || r.y > 0 || r.width < pw || r.height < ph;
+    if (partial) {
+      // Outside its region the pass would only copy the picture; a copy costs far less.
+      gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+      gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, dstFbo);
+      gl_.BlitFramebuffer(0, 0, pw, ph, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      gl_.Scissor(r.x, r.y, r.width, r.height);
+      gl_.Enable(GL_SCISSOR_TEST);
+    }
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, dstFbo);
+    gl_.Viewport(0, 0, pw, ph);
+    const EffectProgram& e = *step.program;
+    gl_.UseProgram(e.program.id());
+    const PostEffect::Parameters params = step.effect->parameters();
+    gl_.Uniform4fv(e.params, 4, &params[0][0]);
+    gl_.Uniform2f(e.texel, 1.0f / static_cast<float>(pw), 1.0f / static_cast<float>(ph));
+    gl_.Uniform1i(e.frame, 0);
+    gl_.Uniform1i(e.history, 1);
+    const std::vector<PostEffect::Input> inputs = step.effect->inputs();
+    for (std::size_t k = 0; k < inputs.size() && k < e.inputs.size(); ++k) {
+      auto t = textures_.find(inputs[k].texture.value);
+      gl_.ActiveTexture(GL_TEXTURE2 + static_cast<GLenum>(k));
+      gl_.BindTexture(GL_TEXTURE_2D, t == textures_.end() ? 0 : t->second);
+      gl_.Uniform1i(e.inputs[k], 2 + static_cast<GLint>(k));
+    }
+    gl_.ActiveTexture(GL_TEXTURE1);
+    gl_.BindTexture(GL_TEXTURE_2D, historyValid_ && history_.colour ? history_.colour : colour);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindTexture(GL_TEXTURE_2D, colour);
+    gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+    if (partial) gl_.Disable(GL_SCISSOR_TEST);
+    fbo = dstFbo;
+    colour = dstColour;
+  }
+  if (wantsHistory && history_.fbo) {
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, history_.fbo);
+    gl_.BlitFramebuffer(0, 0, pw, ph, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    historyValid_ = true;
+  }
+  return fbo;
 }
 
 void GlRenderer::applyTextureFilter() {

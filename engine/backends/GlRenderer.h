@@ -78,6 +78,11 @@ private:
     GLint viewProj, texture, textured, lit, fogMode, sunTowards, sunColour, ambientSky, ambientGround,
         fogColour, fogRange, cameraPos, viewForward;
   };
+  struct EffectStep {
+    const EffectProgram* program;
+    const PostEffect* effect;
+    PixelRect rect; // the part of the picture it shades
+  };
   enum class DepthMode { Write, Test, Off };
 
   bool makeCanvas(Canvas& c, int width, int height, bool withDepth, std::string& error);
@@ -88,6 +93,9 @@ private:
   void buildSkyGrid();
   void applyTextureFilter(); // on the bound texture
   void clearScreenOnce();
+  // Runs the effects over the scene canvas at its size; returns the framebuffer holding the
+  // result (0: the screen, drawn onto at full scale).
+  GLuint runEffects(const std::vector<ActiveEffect>& effects);
   void drawSky(const CameraView& view, const ViewPlan& plan, const Lighting& lighting);
   void drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting& lighting);
   // `stillFromDepth`: the target holds the picture's depth, so only moving items are drawn.
@@ -114,7 +122,8 @@ private:
   std::unordered_map<std::uint32_t, GLuint> textures_; // includes render targets' colours
   std::unordered_map<std::uint32_t, Canvas> targets_;
   std::unordered_map<std::uint32_t, std::unique_ptr<EffectProgram>> effects_;
-  Canvas scene_, ping_, pong_, history_; // post-effect chain, screen sized
+  Canvas scene_, ping_, pong_, history_; // post-effect chain, all the picture's size
+  std::vector<EffectStep> effectSteps_;  // this frame's, kept to save allocating
   bool effectsActive_ = false;
   bool viaCanvas_ = false; // screen views draw into scene_
   float renderScale_ = 1.0f;

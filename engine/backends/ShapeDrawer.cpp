@@ -16,6 +16,15 @@ ImU32 ShapeDrawer::colour(Vec4 c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, std::clamp(c.w, 0.0f, 1.0f)));
 }
 
+ImU32 ShapeDrawer::over(ImU32 top, ImU32 under) {
+  const ImVec4 t = ImGui::ColorConvertU32ToFloat4(top), u = ImGui::ColorConvertU32ToFloat4(under);
+  const float through = u.w * (1.0f - t.w);
+  const float alpha = t.w + through;
+  if (alpha <= 0.0f) return 0;
+  const auto mix = [&](float a, float b) { return (a * t.w + b * through) / alpha; };
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(mix(t.x, u.x), mix(t.y, u.y), mix(t.z, u.z), alpha));
+}
+
 void ShapeDrawer::pushClip(const ScreenRect& r) { list_.PushClipRect(im(r.min()), im(r.max()), true); }
 
 void ShapeDrawer::popClip() { list_.PopClipRect(); }
@@ -57,9 +66,102 @@ private:
 
 } // namespace
 
+namespace {
+
+struct CutVertex {
+  ImVec2 pos, uv;
+  ImVec4 col;
+};
+
+CutVertex lerp(const CutVertex& a, const CutVertex& b, float t) {
+  const auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  return {{mix(a.pos.x, b.pos.x), mix(a.pos.y, b.pos.y)},
+          {mix(a.uv.x, b.uv.x), mix(a.uv.y, b.uv.y)},
+          {mix(a.col.x, b.col.x), mix(a.col.y, b.col.y), mix(a.col.z, b.col.z), mix(a.col.w, b.col.w)}};
+}
+
+// A triangle cut by a rectangle has at most seven corners.
+struct CutPolygon {
+  CutVertex v[8];
+  int n = 0;
+};
+
+// Keeps the part of `in` where `side(p)` ≥ 0 (Sutherland-Hodgman), attributes interpolated.
+template <class Side> CutPolygon keep(const CutPolygon& in, Side side) {
+  CutPolygon out;
+  for (int i = 0; i < in.n; ++i) {
+    const CutVertex& a = in.v[i];
+    const CutVertex& b = in.v[(i + 1) % in.n];
+    const float sa = side(a.pos), sb = side(b.pos);
+    if (sa >= 0.0f) out.v[out.n++] = a;
+    if ((sa >= 0.0f) != (sb >= 0.0f)) out.v[out.n++] = lerp(a, b, sa / (sa - sb));
+  }
+  return out;
+}
+
+} // namespace
+
+void ShapeDrawer::cut(const ScreenRect& r, const std::function<void(ShapeDrawer&)>& draw) {
+  if (!scratch_) {
+    pushClip(r);
+    draw(*this);
+    popClip();
+    return;
+  }
+  ImDrawList& scratch = *scratch_;
+  scratch._Data = list_._Data;
+  scratch._ResetForNewFrame();
+  scratch.Flags = list_.Flags;
+  scratch.PushClipRectFullScreen();
+  ShapeDrawer into(scratch, solid_);
+  draw(into);
+
+  const ImVec2 lo = im(r.min()), hi = im(r.max());
+  std::vector<CutPolygon> kept;
+  int vertices = 0, indices = 0;
+  for (const ImDrawCmd& cmd : scratch.CmdBuffer)
+    for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+      CutPolygon p;
+      p.n = 3;
+      for (int k = 0; k < 3; ++k) {
+        const ImDrawVert& v = scratch.VtxBuffer[cmd.VtxOffset + scratch.IdxBuffer[cmd.IdxOffset + i + k]];
+        p.v[k] = {v.pos, v.uv, ImGui::ColorConvertU32ToFloat4(v.col)};
+      }
+      p = keep(p, [&](ImVec2 q) { return q.x - lo.x; });
+      p = keep(p, [&](ImVec2 q) { return hi.x - q.x; });
+      p = keep(p, [&](ImVec2 q) { return q.y - lo.y; });
+      p = keep(p, [&](ImVec2 q) { return hi.y - q.y; });
+      if (p.n < 3) continue;
+      kept.push_back(p);
+      vertices += p.n;
+      indices += (p.n - 2) * 3;
+    }
+  if (kept.empty()) return;
+  const TextureScope texture(list_, solid_);
+  list_.PrimReserve(indices, vertices);
+  for (const CutPolygon& p : kept) {
+    // After reserving: a reserve may start a new command with its own vertex offset.
+    const auto base = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
+    for (int k = 0; k < p.n; ++k)
+      list_.PrimWriteVtx(p.v[k].pos, p.v[k].uv, ImGui::ColorConvertFloat4ToU32(p.v[k].col));
+    for (int k = 1; k + 1 < p.n; ++k) {
+      list_.PrimWriteIdx(base);
+      list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+      list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + k + 1));
+    }
+  }
+}
+
 void ShapeDrawer::box(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   rounding = std::min(rounding, std::min(r.width, r.height) * 0.5f);
+  const TextureScope texture(list_, solid_);
+  list_.AddRectFilled(im(r.min()), im(r.max()), c, rounding, rounding > 0.0f ? corners : ImDrawFlags_None);
+}
+
+void ShapeDrawer::part(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  rounding = std::min(rounding, std::min(r.width * 0.5f, r.height));
   const TextureScope texture(list_, solid_);
   list_.AddRectFilled(im(r.min()), im(r.max()), c, rounding, rounding > 0.0f ? corners : ImDrawFlags_None);
 }

@@ -9,6 +9,8 @@
 
 #include <imgui.h>
 
+#include <functional>
+
 namespace dr {
 
 struct ShapeTexture {
@@ -22,10 +24,15 @@ public:
   // `solid`, when given, is a texture whose every texel is white, sampled texel by texel: plain
   // shapes are drawn with it instead of the font atlas's white pixel, which a software
   // rasteriser samples at a fraction of the cost (no filtering across a large atlas).
-  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr) : list_(list), solid_(solid) {}
+  // `scratch`, when given, is a list cut() draws into first (any list; it is cleared each time).
+  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr, ImDrawList* scratch = nullptr)
+      : list_(list), solid_(solid), scratch_(scratch) {}
 
   void box(const ScreenRect& r, ImU32 colour, float rounding = 0.0f,
            ImDrawFlags corners = ImDrawFlags_RoundCornersAll);
+  // The top or the bottom part of a rounded box (`corners` one side's pair), cut straight across:
+  // the rounding is not limited to half the part's height, so its arcs are the whole box's.
+  void part(const ScreenRect& r, ImU32 colour, float rounding, ImDrawFlags corners);
   void frame(const ScreenRect& r, ImU32 colour, float rounding, float thickness);
   // `r` shows the part of the texture between uvMin and uvMax.
   void image(const ScreenRect& r, const ShapeTexture& tex, ImU32 colour, float rounding = 0.0f);
@@ -36,12 +43,19 @@ public:
   void arc(Vec2 centre, float outer, float inner, float from, float sweep, ImU32 colour,
            const ScreenRect& bounds, const ShapeTexture& tex = {});
 
+  // Draws the plain shapes `draw` puts on the drawer it is handed, cut to `r` in the geometry
+  // itself: with r's edges on whole pixels, the pixels a scissor rectangle would keep, but with no
+  // new draw command (each costs a software renderer more than the pixels it saves). Without a
+  // scratch list, through the scissor.
+  void cut(const ScreenRect& r, const std::function<void(ShapeDrawer&)>& draw);
   // Limits what follows to `r` (intersected with the current clip) until popClip().
   void pushClip(const ScreenRect& r);
   void popClip();
 
   ImDrawList& list() { return list_; }
   static ImU32 colour(Vec4 c);
+  // One colour that, blended once, gives what `top` blended over `under` gives.
+  static ImU32 over(ImU32 top, ImU32 under);
 
 private:
   // Maps the vertices written since `firstVertex` onto the texture over `bounds`.
@@ -51,6 +65,7 @@ private:
 
   ImDrawList& list_;
   ImTextureID solid_ = nullptr;
+  ImDrawList* scratch_ = nullptr;
 };
 
 } // namespace dr

@@ -78,7 +78,8 @@ void UiDrawer::draw(ImDrawList& list) {
 }
 
 void UiDrawer::drawEntry(ImDrawList& list, const UiLayout& layout, const UiLayoutEntry& e) {
-  ShapeDrawer shapes(list, solid_);
+  if (cutInGeometry_ && !scratch_) scratch_ = std::make_unique<ImDrawList>(list._Data);
+  ShapeDrawer shapes(list, solid_, cutInGeometry_ ? scratch_.get() : nullptr);
   Vec4 tint{1.0f};
   if (e.button) {
     tint = stateTint(e.button->look());
@@ -126,29 +127,51 @@ void UiDrawer::drawButton(ShapeDrawer& shapes, const UiLayoutEntry& e) {
     const float topRound = std::min(rounding, std::min(top.width, top.height) * 0.5f);
     const float lowerRim = body.y + body.height - bodyRound;
     const float rightRim = body.x + body.width - bodyRound;
-    shapes.pushClip({-kFar, lowerRim, 2 * kFar, kFar});
-    shapes.box(shadow, shadowColour, rounding);
-    shapes.popClip();
-    shapes.pushClip({rightRim, -kFar, kFar, lowerRim + kFar});
-    shapes.box(shadow, shadowColour, rounding);
-    shapes.popClip();
-    shapes.pushClip({-kFar, top.y + top.height - topRound, 2 * kFar, kFar});
-    shapes.box(body, bodyColour, rounding);
-    shapes.popClip();
+    const auto part = [&](const ScreenRect& keep, const ScreenRect& box, ImU32 colour) {
+      if (!cutInGeometry_) {
+        shapes.pushClip(keep);
+        shapes.box(box, colour, rounding);
+        return shapes.popClip();
+      }
+      shapes.cut(keep, [&](ShapeDrawer& s) { s.box(box, colour, rounding); });
+    };
+    part({-kFar, lowerRim, 2 * kFar, kFar}, shadow, shadowColour);
+    part({rightRim, -kFar, kFar, lowerRim + kFar}, shadow, shadowColour);
+    part({-kFar, top.y + top.height - topRound, 2 * kFar, kFar}, body, bodyColour);
     // The upper corners too: the face's soft edge there lies over the body's.
-    shapes.pushClip({-kFar, -kFar, 2 * kFar, kFar + top.y + topRound});
-    shapes.box(body, bodyColour, rounding);
-    shapes.popClip();
+    part({-kFar, -kFar, 2 * kFar, kFar + top.y + topRound}, body, bodyColour);
   } else {
     shapes.box(shadow, shadowColour, rounding);
     shapes.box(body, bodyColour, rounding);
   }
-  shapes.box(top, ShapeDrawer::colour(face), rounding);
   const float glossAlpha = look == ButtonLook::Disabled ? 0.08f : 0.24f;
-  shapes.box({top.x + border, top.y + border, top.width - 2 * border, top.height * 0.45f},
-             ShapeDrawer::colour({1.0f, 1.0f, 1.0f, glossAlpha * face.w}), std::max(0.0f, rounding - border),
-             ImDrawFlags_RoundCornersTop);
+  const ScreenRect gloss{top.x + border, top.y + border, top.width - 2 * border, top.height * 0.45f};
+  const ImU32 glossColour = ShapeDrawer::colour({1.0f, 1.0f, 1.0f, glossAlpha * face.w});
+  if (!blendOnce_ || face.w < 1.0f ||
+      !drawGlossedFace(shapes, top, ShapeDrawer::colour(face), gloss, glossColour, rounding)) {
+    shapes.box(top, ShapeDrawer::colour(face), rounding);
+    shapes.box(gloss, glossColour, std::max(0.0f, rounding - border), ImDrawFlags_RoundCornersTop);
+  }
   shapes.frame(body, ShapeDrawer::colour(alphaScaled(f.borderColour, face.w)), rounding, border);
+}
+
+bool UiDrawer::drawGlossedFace(ShapeDrawer& shapes, const ScreenRect& top, ImU32 face,
+                               const ScreenRect& gloss, ImU32 glossColour, float rounding) {
+  // The face above the gloss's lower edge in the colour the gloss gives it, the rest plain: the two
+  // meet on a whole pixel row, so each pixel is blended once but for the row the gloss's soft edge
+  // crosses, which gets that share of the gloss over it. The gloss's inset from the sides and top
+  // lies under the outline ring. The same corner arcs need the radius ImGui would give the whole
+  // face, and room for it in each part.
+  const float split = std::floor(gloss.max().y);
+  const float round = std::max(0.0f, std::min(rounding, std::min(top.width, top.height) * 0.5f - 1.0f));
+  if (split - top.y < round + 1.0f || top.max().y - split < round + 1.0f) return false;
+  shapes.part({top.x, top.y, top.width, split - top.y}, ShapeDrawer::over(glossColour, face), round,
+              ImDrawFlags_RoundCornersTop);
+  shapes.part({top.x, split, top.width, top.max().y - split}, face, round, ImDrawFlags_RoundCornersBottom);
+  ImVec4 edge = ImGui::ColorConvertU32ToFloat4(glossColour);
+  edge.w *= gloss.max().y - split;
+  if (edge.w > 0.0f) shapes.box({gloss.x, split, gloss.width, 1.0f}, ImGui::ColorConvertFloat4ToU32(edge));
+  return true;
 }
 
 void UiDrawer::drawPanel(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint) {
@@ -158,13 +181,45 @@ void UiDrawer::drawPanel(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint)
   const ScreenRect& r = e.rect;
   const float rounding = look.cornerRadius * e.scale;
   if (look.shadow) {
-    const float drop = 6.0f * e.scale;
-    shapes.box({r.x, r.y + drop, r.width, r.height}, ShapeDrawer::colour(alphaScaled(palette::kShadow, c.w)),
-               rounding);
+    const ScreenRect shadow{r.x, r.y + 6.0f * e.scale, r.width, r.height};
+    const Vec4 shade = alphaScaled(palette::kShadow, c.w);
+    if (!blendOnce_ || !drawOverShadow(shapes, r, c, shadow, shade, rounding)) {
+      shapes.box(shadow, ShapeDrawer::colour(shade), rounding);
+      shapes.box(r, ShapeDrawer::colour(c), rounding);
+    }
+  } else {
+    shapes.box(r, ShapeDrawer::colour(c), rounding);
   }
-  shapes.box(r, ShapeDrawer::colour(c), rounding);
   if (look.borderWidth > 0.0f)
     shapes.frame(r, ShapeDrawer::colour(look.borderColour * tint), rounding, look.borderWidth * e.scale);
+}
+
+bool UiDrawer::drawOverShadow(ShapeDrawer& shapes, const ScreenRect& r, Vec4 colour, const ScreenRect& shadow,
+                              Vec4 shade, float rounding) {
+  // Between the rounded corners the panel and its shadow have straight edges, so there the two
+  // are three flat bands: the panel alone, both (one colour, blended once), the shadow alone. The
+  // corners keep both layers, cut to columns by the scissor at whole pixels, where the bands meet them.
+  const float round = std::min(rounding, std::min(r.width, r.height) * 0.5f);
+  const float left = std::ceil(r.x + round + 0.5f);
+  const float right = std::floor(r.x + r.width - round - 0.5f);
+  const float below = shadow.y - r.y;
+  if (right <= left || below < 0.0f || shadow.x != r.x || shadow.width != r.width ||
+      shadow.height != r.height)
+    return false;
+  const ImU32 panel = ShapeDrawer::colour(colour), shadowColour = ShapeDrawer::colour(shade);
+  const float bottom = r.y + r.height;
+  shapes.box({left, r.y, right - left, below}, panel);
+  shapes.box({left, shadow.y, right - left, bottom - shadow.y}, ShapeDrawer::over(panel, shadowColour));
+  shapes.box({left, bottom, right - left, below}, shadowColour);
+  constexpr float kFar = 1e6f;
+  for (const ScreenRect column :
+       {ScreenRect{-kFar, -kFar, kFar + left, 2 * kFar}, ScreenRect{right, -kFar, kFar, 2 * kFar}}) {
+    shapes.pushClip(column);
+    shapes.box(shadow, shadowColour, rounding);
+    shapes.box(r, panel, rounding);
+    shapes.popClip();
+  }
+  return true;
 }
 
 static float startAngle(FillOrigin o) {

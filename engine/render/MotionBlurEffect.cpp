@@ -4,6 +4,7 @@
 #include "engine/platform/UserSettings.h"
 #include "engine/render/CameraInfo.h"
 #include "engine/render/MotionBlurPass.h"
+#include "engine/render/MotionBlurRegion.h"
 #include "engine/render/MotionVectorMaterialFactory.h"
 #include "engine/render/ObjectBlur.h"
 #include "engine/render/RenderSystem.h"
@@ -94,12 +95,15 @@ void MotionBlurEffect::imageReady(RenderSystem& system, Renderer& renderer, cons
   // Kept up to date while the blur is off too, so switching it on smears nothing stale.
   for (ObjectBlur* o : mine) o->updateMatrices(*info, renderer, frame, system.worldMatrix(o->object()));
   if (!blurring || !pass_ || !m_velocityCamera) return;
+  pass_->velocity = {};
+  // Only where something moves is there a velocity to draw or a pixel to blur.
+  ViewportRect area{0.0f, 0.0f, 0.0f, 0.0f};
+  for (ObjectBlur* o : mine) area = MotionBlurRegion::unite(area, o->screenArea(*info, renderer));
+  pass_->area = area;
+  if (MotionBlurRegion::empty(area) && mode != Velocity) return;
   int width = 0, height = 0;
   renderer.screenPictureSize(width, height);
-  if (!ensureTarget(renderer, width, height)) {
-    pass_->velocity = {};
-    return;
-  }
+  if (!ensureTarget(renderer, width, height)) return;
 
   for (ObjectBlur* o : mine) o->useStretchMaterial();
   SceneCamera& velocity = *m_velocityCamera->get<SceneCamera>();

@@ -39,6 +39,11 @@ void main() {
 )";
 }
 
+ViewportRect MotionBlurPass::region() const {
+  if (!velocity.valid()) return {0.0f, 0.0f, 0.0f, 0.0f};
+  return output == Output::Velocity ? ViewportRect{} : area;
+}
+
 PostEffect::Parameters MotionBlurPass::parameters() const {
   return {Vec4(output == Output::Velocity ? 1.0f : 0.0f, std::clamp(shutter, 0.0f, 2.0f),
                std::max(maxLength, 0.0f), MotionVectorMaterialFactory::kVelocityRange),

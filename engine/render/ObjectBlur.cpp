@@ -4,6 +4,7 @@
 #include "engine/render/CameraInfo.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MotionBlurEffect.h"
+#include "engine/render/MotionBlurRegion.h"
 #include "engine/render/MotionVectorMaterialFactory.h"
 #include "engine/render/Renderer.h"
 
@@ -65,6 +66,17 @@ void ObjectBlur::updateMatrices(const CameraInfo& camera, Renderer& renderer, st
     m.motion.mvpPrev = camera.PrevViewProjMatrix * m_prevModelMatrix;
     renderer.updateMaterial(m_stretchMaterial, m);
   }
+}
+
+ViewportRect ObjectBlur::screenArea(const CameraInfo& camera, const Renderer& renderer) const {
+  const MeshRenderer* m = meshRenderer();
+  const MeshRecord* mesh = m && m->isActiveAndEnabled() ? renderer.resources().meshes.find(m->mesh) : nullptr;
+  if (!mesh || !seen_) return {0.0f, 0.0f, 0.0f, 0.0f};
+  // Still on the picture: it has no velocity anywhere.
+  if (model_ == m_prevModelMatrix && camera.ViewMatrix == camera.PrevViewMatrix &&
+      camera.ProjectionMatrix == camera.PrevProjectionMatrix)
+    return {0.0f, 0.0f, 0.0f, 0.0f};
+  return MotionBlurRegion::ofMovingObject(mesh->bounds, model_, m_prevModelMatrix, camera);
 }
 
 void ObjectBlur::useStretchMaterial() {

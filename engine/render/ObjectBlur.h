@@ -5,6 +5,7 @@
 // one on every drawn object of a tree (a bike, a car, a missile).
 
 #include "engine/core/Component.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/RenderIds.h"
 
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
   // draws this object), into the stretch material. On a new frame the pose of the one before
   // becomes the last; drawing a frame again keeps it.
   void updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame, const Mat4& model);
+  // What its velocity can cover on the camera's picture (see MotionBlurRegion), from the
+  // matrices of the last updateMatrices; empty while it is not drawn.
+  ViewportRect screenArea(const CameraInfo& camera, const Renderer& renderer) const;
   // Before and after the velocity pass.
   void useStretchMaterial();
   void useRegularMaterial();

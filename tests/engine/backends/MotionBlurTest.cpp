@@ -83,6 +83,13 @@ protected:
     const float halfWidth = halfHeight * kWidth / kHeight;
     return {(0.5f + 0.5f * p.x / halfWidth) * kWidth, (0.5f - 0.5f * p.y / halfHeight) * kHeight};
   }
+  // Pixels that differ at all between two pictures, outside the columns [x0, x1).
+  static int differingOutside(const Image& a, const Image& b, int x0, int x1) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) n += (x < x0 || x >= x1) && a.at(x, y) != b.at(x, y);
+    return n;
+  }
   // Pixels of a row band [x0, x1) across the box middle that differ between two pictures.
   static int differing(const Image& a, const Image& b, int x0, int x1, int y) {
     int n = 0;
@@ -143,6 +150,41 @@ TEST_F(MotionBlur, TheVelocityPictureHoldsEachObjectsScreenMotion) {
     EXPECT_NEAR(v.x, 0.0f, 0.0005f) << p.x;
     EXPECT_NEAR(v.y, 0.0f, 0.0025f) << p.x;
   }
+}
+
+// Drawn at half size and stretched, the picture is the plain one wherever nothing moves, the
+// standing box too; only around the sliding box is it smeared.
+TEST_F(MotionBlur, AtHalfScaleOnlyWhereSomethingMovesIsThePictureBlurred) {
+  renderer->setRenderScale(0.5f);
+  frame(true);
+  const Image blurred = frame(true);
+  setBlur(false);
+  const Image plain = frame(false);
+  const float x = sliding->transform().position().x;
+  const float half = pixelOf({0.5f, 0, kBoxZ}).x - pixelOf({0.0f, 0, kBoxZ}).x;
+  const float before = pixelOf({x - kStep, 0, kBoxZ}).x - half, after = pixelOf({x, 0, kBoxZ}).x + half;
+  // A few pixels of slack: the smaller picture's pixels are two wide and the stretch filters them.
+  EXPECT_EQ(differingOutside(blurred, plain, int(before) - 6, int(after) + 6), 0);
+  // Behind the box, half way back to where it was a frame ago, it is smeared over the backdrop.
+  const float stepPixels = pixelOf({x, 0, kBoxZ}).x - pixelOf({x - kStep, 0, kBoxZ}).x;
+  const int trail = int(pixelOf({x, 0, kBoxZ}).x - half - 0.5f * stepPixels);
+  EXPECT_GT(blurred.at(trail, kHeight / 2).x, plain.at(trail, kHeight / 2).x + 0.25f);
+}
+
+// Nothing moving on the picture: no velocity pass is drawn, and the picture is the plain one.
+TEST_F(MotionBlur, NothingMovingOnThePictureCostsNoVelocityPass) {
+  sliding->transform().setPosition({40.0f, 0.0f, kBoxZ}); // far off to the right
+  frame(false);
+  const Image offPicture = frame(true);
+  EXPECT_TRUE(effect->blurring);
+  EXPECT_EQ(renderer->stats().views, 1);
+  setBlur(false);
+  EXPECT_EQ(differingOutside(offPicture, frame(false), 0, 0), 0);
+  setBlur(true);
+  sliding->transform().setPosition({1.0f, 0.0f, kBoxZ});
+  frame(false);
+  frame(true);
+  EXPECT_EQ(renderer->stats().views, 2);
 }
 
 // A still object in front hides the moving one: its velocity, and so its smear, stop at the edge.

@@ -133,6 +133,7 @@ TEST(MotionBlurEffect, DrawsAVelocityViewAndHandsTheMaterialsBack) {
   s.engine.runFrame();
   const MaterialId repaint = s.renderer.addMaterial(Material{{1, 0, 0, 1}});
   s.bike->get<MeshRenderer>()->material = repaint;
+  s.bike->transform().setPosition({0.2f, 0, 10}); // what stands still on the picture needs no pass
   s.engine.runFrame();
   EXPECT_TRUE(s.camera->get<MotionBlurEffect>()->blurring);
   EXPECT_EQ(s.renderer.stats().views, 2);
