@@ -431,14 +431,21 @@ void GlRenderer::renderView(const CameraView& view, const PixelRect& screenRect,
     outH = it->second.height;
   }
   const bool whole = rect.x == 0 && rect.y == 0 && rect.width == outW && rect.height == outH;
+  // What stands still only hides what is behind it, and the picture just drawn has its depth
+  // already: the velocity pass tests against that depth in place, far cheaper than drawing the
+  // whole scene again (and no copy to wait for).
+  const bool pictureDepth = view.motionVectors && viaCanvas_ && view.target && whole &&
+                            outW == scene_.width && outH == scene_.height;
   setDepth(DepthMode::Write);
   const Vec4 background = view.clear == ClearMode::Colour ? view.clearColour : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
   gl_.ClearColor(background.x, background.y, background.z, background.w);
   if (whole) {
     // A clear without scissor is the driver's fast path; a scissored one is a quad.
-    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    GLbitfield bits = pictureDepth ? 0 : GL_DEPTH_BUFFER_BIT;
     if (view.clear != ClearMode::DepthOnly || (!view.target && !screenCleared_)) bits |= GL_COLOR_BUFFER_BIT;
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    if (pictureDepth)
+      gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.Clear(bits);
     if (!view.target) screenCleared_ = true;
@@ -454,14 +461,8 @@ void GlRenderer::renderView(const CameraView& view, const PixelRect& screenRect,
 
   uploadInstances(plan);
   if (view.motionVectors) {
-    // What stands still only hides what is behind it, and the picture just drawn has its depth
-    // already: the pass tests against that depth in place, far cheaper than drawing the whole
-    // scene again (and no copy to wait for).
-    const bool reuse = viaCanvas_ && view.target && whole && outW == scene_.width && outH == scene_.height;
-    if (reuse)
-      gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_.depth);
-    drawVelocities(plan, reuse);
-    if (reuse) {
+    drawVelocities(plan, pictureDepth);
+    if (pictureDepth) {
       auto own = targets_.find(view.target.value);
       gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, own->second.depth);
     }
@@ -737,6 +738,15 @@ void GlRenderer::setTextureSmoothing(bool smooth) {
     gl_.BindTexture(GL_TEXTURE_2D, it->second);
     applyTextureFilter();
   });
+}
+
+// The velocity view covers a target of the picture's size whole: see renderView.
+bool GlRenderer::velocitiesOverPictureDepth(const CameraView& view) const {
+  const ViewportRect& v = view.viewport;
+  auto it = view.target ? targets_.find(view.target.value) : targets_.end();
+  return view.motionVectors && viaCanvas_ && it != targets_.end() && it->second.width == scene_.width &&
+         it->second.height == scene_.height && v.x == 0.0f && v.y == 0.0f && v.width == 1.0f &&
+         v.height == 1.0f;
 }
 
 void GlRenderer::screenPictureSize(int& width, int& height) const {

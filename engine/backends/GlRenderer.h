@@ -22,6 +22,7 @@ public:
   const char* backendName() const override { return "opengl"; }
   bool readPixels(Image& out) override;
   void screenPictureSize(int& width, int& height) const override;
+  bool velocitiesOverPictureDepth(const CameraView& view) const override;
 
   // Screen views are drawn at `scale` (0.25..1) of the screen's size and stretched to
   // fill it: fewer pixels to shade on a software rasteriser. Render targets keep their

@@ -8,6 +8,7 @@ namespace dr {
 void Mesh::computeBounds() {
   if (vertices.empty()) {
     bounds = {};
+    box = {};
     return;
   }
   Vec3 lo = vertices.front().position, hi = lo;
@@ -15,6 +16,7 @@ void Mesh::computeBounds() {
     lo = glm::min(lo, v.position);
     hi = glm::max(hi, v.position);
   }
+  box = {lo, hi};
   bounds.centre = (lo + hi) * 0.5f;
   float r2 = 0.0f;
   for (const Vertex& v : vertices)

@@ -24,15 +24,22 @@ struct BoundingSphere {
   float radius = 0.0f;
 };
 
+// Box around every vertex, in the mesh's own space (its centre is the sphere's).
+struct BoundingBox {
+  Vec3 min{0.0f};
+  Vec3 max{0.0f};
+};
+
 // Indexed triangle list. Front faces wind counter-clockwise seen from outside in
 // right-handed terms (outward normal = cross(b - a, c - a)).
 struct Mesh {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   BoundingSphere bounds;
+  BoundingBox box;
 
   std::size_t triangleCount() const { return indices.size() / 3; }
-  // Recomputes `bounds` from the vertices (centre of the box around them).
+  // Recomputes `bounds` and `box` from the vertices (the sphere about the box's centre).
   void computeBounds();
   // True if every index refers to an existing vertex and the count is a multiple of 3.
   bool isWellFormed() const;

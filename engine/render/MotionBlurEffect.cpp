@@ -115,8 +115,17 @@ void MotionBlurEffect::imageReady(RenderSystem& system, Renderer& renderer, cons
   v.position = view.position;
   v.rotation = view.rotation;
   v.motionVectors = true;
-  Vec4 tint;
-  system.collect(velocityContent_, tint);
+  if (renderer.velocitiesOverPictureDepth(v)) {
+    // The picture's depth hides what stands still: only the moving items are drawn.
+    velocityContent_.clear();
+    velocityContent_.lighting = system.lastContent().lighting; // its fog leaves out the same items
+    DrawItem item;
+    for (ObjectBlur* o : mine)
+      if (o->velocityItem(item)) velocityContent_.items.push_back(item);
+  } else {
+    Vec4 tint;
+    system.collect(velocityContent_, tint);
+  }
   renderer.drawView(v, velocityContent_);
   velocity.target = {};
   for (ObjectBlur* o : mine) o->useRegularMaterial();

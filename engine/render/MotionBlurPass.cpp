@@ -28,9 +28,11 @@ void main() {
   vec2 v = velocityAt(vUv) * uParams[0].y;
   float len = length(v);
   if (len > uParams[0].z) v *= uParams[0].z / len;
-  // One tap where nothing moves. A count, not a branch: a software rasteriser runs both sides of a
-  // branch, but leaves a loop as soon as every pixel it shades at once is done.
-  int taps = length(v / uTexel) < 0.5 ? 1 : 12;
+  // One tap where nothing moves, else taps at most a pixel apart (filtered reads closer together
+  // add nothing to see), 12 at most. A count, not a branch: a software rasteriser runs both sides
+  // of a branch, but leaves a loop as soon as every pixel it shades at once is done.
+  float pixels = length(v / uTexel);
+  int taps = pixels < 0.5 ? 1 : min(12, int(ceil(pixels)) + 1);
   float step = 1.0 / float(max(taps - 1, 1));
   vec3 sum = vec3(0.0);
   for (int i = 0; i < taps; ++i) sum += texture(uFrame, vUv + v * (float(i) * step)).rgb;

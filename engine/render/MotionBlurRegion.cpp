@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace dr {
 namespace {
@@ -15,40 +16,36 @@ constexpr float kMinDepth = 1e-3f;
 // Stands for a picture without bound: far larger than any picture, small enough to add to.
 ViewportRect everything() { return {-1e6f, -1e6f, 2e6f, 2e6f}; }
 
-float largestScale(const Mat4& m) {
-  return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-}
-
 } // namespace
 
-// The planes through the eye that touch the sphere bound its picture exactly; per axis they only
-// depend on the circle the sphere makes in that axis' plane with the view direction.
-ViewportRect MotionBlurRegion::ofSphere(const BoundingSphere& sphere, const Mat4& modelView,
-                                        const Mat4& projection) {
-  const Vec3 c = Vec3(modelView * Vec4(sphere.centre, 1.0f));
-  const float r = sphere.radius * largestScale(modelView);
-  if (!std::isfinite(c.x + c.y + c.z) || !std::isfinite(r)) return everything();
-  if (c.z + r < kMinDepth) return {0.0f, 0.0f, 0.0f, 0.0f};
-  if (c.z - r < kMinDepth) return everything();
-  const auto range = [&](float across, float scale, float offset) {
-    // The touching lines' slopes (across / depth) of the circle at (across, c.z).
-    const float root = r * std::sqrt(across * across + c.z * c.z - r * r);
-    const float depth = c.z * c.z - r * r;
-    const float a = (across * c.z - root) / depth * scale + offset,
-                b = (across * c.z + root) / depth * scale + offset;
-    return Vec2(0.5f + 0.5f * std::min(a, b), 0.5f + 0.5f * std::max(a, b));
-  };
-  // A perspective projection: clip x = [0][0] x + [2][0] z, clip y = [1][1] y + [2][1] z, w = z.
-  const Vec2 u = range(c.x, projection[0][0], projection[2][0]);
-  const Vec2 v = range(c.y, projection[1][1], projection[2][1]);
-  return {u.x, v.x, u.y - u.x, v.y - v.x};
+// Every corner in front of the camera projects to a point, and the hull of those points holds
+// the box's picture.
+ViewportRect MotionBlurRegion::ofBox(const BoundingBox& box, const Mat4& modelView, const Mat4& projection) {
+  Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  int behind = 0;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                      i & 4 ? box.max.z : box.min.z);
+    const Vec4 view = modelView * Vec4(corner, 1.0f);
+    if (!std::isfinite(view.x + view.y + view.z)) return everything();
+    if (view.z < kMinDepth) {
+      ++behind;
+      continue;
+    }
+    const Vec4 clip = projection * view;
+    const Vec2 at = Vec2(0.5f) + 0.5f * Vec2(clip) / clip.w;
+    lo = glm::min(lo, at);
+    hi = glm::max(hi, at);
+  }
+  if (behind == 8) return {0.0f, 0.0f, 0.0f, 0.0f};
+  if (behind > 0) return everything();
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-ViewportRect MotionBlurRegion::ofMovingObject(const BoundingSphere& sphere, const Mat4& model,
+ViewportRect MotionBlurRegion::ofMovingObject(const BoundingBox& box, const Mat4& model,
                                               const Mat4& prevModel, const CameraInfo& camera) {
-  const ViewportRect now = ofSphere(sphere, camera.ViewMatrix * model, camera.ProjectionMatrix);
-  const ViewportRect before =
-      ofSphere(sphere, camera.PrevViewMatrix * prevModel, camera.PrevProjectionMatrix);
+  const ViewportRect now = ofBox(box, camera.ViewMatrix * model, camera.ProjectionMatrix);
+  const ViewportRect before = ofBox(box, camera.PrevViewMatrix * prevModel, camera.PrevProjectionMatrix);
   // Stretched from behind the camera to in front of it, the silhouette crosses the camera's plane.
   if (empty(now) != empty(before)) return {0.0f, 0.0f, 1.0f, 1.0f};
   return clip(unite(now, before));

@@ -15,14 +15,14 @@ struct PixelRect;
 
 class MotionBlurRegion {
 public:
-  // The area a mesh-space `sphere` covers, seen through `modelView` (mesh to view space, the
-  // camera looking along +z) and `projection` (a perspective one, w = view depth), not cut to the
-  // picture: off it, it lies beyond 0..1. Empty when the sphere is wholly behind the camera; far
+  // The area a mesh-space `box` covers, seen through `modelView` (mesh to view space, the camera
+  // looking along +z) and `projection` (a perspective one, w = view depth), not cut to the
+  // picture: off it, it lies beyond 0..1. Empty when the box is wholly behind the camera; far
   // larger than the picture when it reaches across the camera's plane, where it has no bound.
-  static ViewportRect ofSphere(const BoundingSphere& sphere, const Mat4& modelView, const Mat4& projection);
-  // What a moving object's velocity can cover, cut to the picture: the sphere at `model` through
+  static ViewportRect ofBox(const BoundingBox& box, const Mat4& modelView, const Mat4& projection);
+  // What a moving object's velocity can cover, cut to the picture: the box at `model` through
   // the camera's matrices now and at `prevModel` through last frame's, and all between.
-  static ViewportRect ofMovingObject(const BoundingSphere& sphere, const Mat4& model, const Mat4& prevModel,
+  static ViewportRect ofMovingObject(const BoundingBox& box, const Mat4& model, const Mat4& prevModel,
                                      const CameraInfo& camera);
   // The smallest area holding both; an empty one adds nothing.
   static ViewportRect unite(const ViewportRect& a, const ViewportRect& b);

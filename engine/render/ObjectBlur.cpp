@@ -76,7 +76,14 @@ ViewportRect ObjectBlur::screenArea(const CameraInfo& camera, const Renderer& re
   if (model_ == m_prevModelMatrix && camera.ViewMatrix == camera.PrevViewMatrix &&
       camera.ProjectionMatrix == camera.PrevProjectionMatrix)
     return {0.0f, 0.0f, 0.0f, 0.0f};
-  return MotionBlurRegion::ofMovingObject(mesh->bounds, model_, m_prevModelMatrix, camera);
+  return MotionBlurRegion::ofMovingObject(mesh->box, model_, m_prevModelMatrix, camera);
+}
+
+bool ObjectBlur::velocityItem(DrawItem& out) const {
+  const MeshRenderer* m = meshRenderer();
+  if (!m || !m->mesh || !m->isActiveAndEnabled()) return false;
+  out = {m->mesh, m->material, transform().worldMatrix(), m->tint, true};
+  return true;
 }
 
 void ObjectBlur::useStretchMaterial() {

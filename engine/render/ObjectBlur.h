@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/DrawItem.h"
 #include "engine/render/RenderIds.h"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ public:
   // What its velocity can cover on the camera's picture (see MotionBlurRegion), from the
   // matrices of the last updateMatrices; empty while it is not drawn.
   ViewportRect screenArea(const CameraInfo& camera, const Renderer& renderer) const;
+  // The item the velocity pass draws for it, with the stretch material while swapped in; false
+  // while it is not drawn.
+  bool velocityItem(DrawItem& out) const;
   // Before and after the velocity pass.
   void useStretchMaterial();
   void useRegularMaterial();

@@ -40,7 +40,8 @@ MeshId Renderer::addMesh(const Mesh& mesh) {
   Mesh copy; // bounds are recomputed so culling never trusts stale ones
   copy.vertices = mesh.vertices;
   copy.computeBounds();
-  const MeshId id = resources_.meshes.add({copy.bounds, static_cast<std::uint32_t>(mesh.indices.size())});
+  const MeshId id = resources_.meshes.add(
+      {copy.bounds, static_cast<std::uint32_t>(mesh.indices.size()), {}, 0.0f, copy.box});
   copy.indices = mesh.indices;
   if (!uploadMesh(id, copy)) {
     resources_.meshes.remove(id);

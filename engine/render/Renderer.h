@@ -90,6 +90,12 @@ public:
 
   // The screen's pixels after endFrame, top row first. False if the backend has none.
   virtual bool readPixels(Image& out) = 0;
+  // True when a motion-vector `view` (into a render target) is drawn against the depth of this
+  // frame's screen picture, so still items only cost time and may be left out of its content.
+  virtual bool velocitiesOverPictureDepth(const CameraView& view) const {
+    (void)view;
+    return false;
+  }
   // The size in pixels screen views are drawn at this frame: the screen's, or less where the
   // backend draws smaller and stretches the picture.
   virtual void screenPictureSize(int& width, int& height) const {

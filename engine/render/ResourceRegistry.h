@@ -15,6 +15,7 @@ struct MeshRecord {
   std::uint32_t indexCount = 0;
   MeshId lowDetail{};             // drawn instead beyond lowDetailDistance, if set
   float lowDetailDistance = 0.0f; // units from the camera
+  BoundingBox box;
 };
 
 struct TextureRecord {

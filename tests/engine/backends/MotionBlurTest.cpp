@@ -203,6 +203,10 @@ TEST_F(MotionBlur, AStillObjectInFrontHidesTheSmear) {
   EXPECT_NEAR(MotionVectorMaterialFactory::decode(velocities.at(int(behindPost.x), y)).x, 0.0f, 0.0005f);
   const float right = pixelOf({x + 0.4f, 0, kBoxZ}).x; // beside the post, still on the box
   EXPECT_GT(MotionVectorMaterialFactory::decode(velocities.at(int(right), y)).x, 0.005f);
+  // The picture's own depth hid it: the velocity pass was not given the post at all.
+  ASSERT_FALSE(renderer->lastPlan().batches.empty());
+  for (const DrawBatch& b : renderer->lastPlan().batches)
+    EXPECT_EQ(renderer->material(b.material)->shading, Shading::MotionVectors);
 }
 
 // Off: the very next frame is the plain picture although the box moves. On again: the very next

@@ -34,24 +34,28 @@ Vec2 onPicture(Vec3 p) {
   return {0.5f + 0.5f * p.x / (p.z * t * kAspect), 0.5f + 0.5f * p.y / (p.z * t)};
 }
 
-bool holds(const ViewportRect& a, Vec2 p) {
-  return p.x >= a.x - 1e-5f && p.x <= a.x + a.width + 1e-5f && p.y >= a.y - 1e-5f &&
-         p.y <= a.y + a.height + 1e-5f;
-}
+const BoundingBox kUnit{{-1.0f, -1.0f, -1.0f}, {1.0f, 1.0f, 1.0f}};
 
-const BoundingSphere kUnit{{0.0f, 0.0f, 0.0f}, 1.0f};
-
-TEST(MotionBlurRegion, AnObjectAheadCoversItsOutlineAndLittleMore) {
+// Straight ahead, the box's near face is the widest part of its picture.
+TEST(MotionBlurRegion, ABoxAheadCoversItsNearFace) {
   const StillCamera camera;
   const ViewportRect a = MotionBlurRegion::ofMovingObject(kUnit, at({0, 0, 10}), at({0, 0, 10}), camera);
-  for (const Vec3 edge :
-       {Vec3(1, 0, 10), Vec3(-1, 0, 10), Vec3(0, 1, 10), Vec3(0, -1, 10), Vec3(0.7f, 0.7f, 9.9f)})
-    EXPECT_TRUE(holds(a, onPicture(edge))) << edge.x << " " << edge.y;
-  EXPECT_NEAR(a.x + 0.5f * a.width, 0.5f, 1e-5f);
-  EXPECT_NEAR(a.y + 0.5f * a.height, 0.5f, 1e-5f);
-  // Seen from 10 units the outline is a little wider than the sphere's middle: not much more.
-  const float middle = onPicture({1, 0, 10}).x - onPicture({-1, 0, 10}).x;
-  EXPECT_LT(a.width, middle * 1.01f);
+  const Vec2 lo = onPicture({-1, -1, 9}), hi = onPicture({1, 1, 9});
+  EXPECT_NEAR(a.x, lo.x, 1e-5f);
+  EXPECT_NEAR(a.y, lo.y, 1e-5f);
+  EXPECT_NEAR(a.x + a.width, hi.x, 1e-5f);
+  EXPECT_NEAR(a.y + a.height, hi.y, 1e-5f);
+}
+
+// A flat, turned shape is covered by its own outline, not by a square around a ball.
+TEST(MotionBlurRegion, AFlatShapeKeepsItsOwnOutline) {
+  const StillCamera camera;
+  const BoundingBox board{{-2.0f, -0.1f, -0.05f}, {2.0f, 0.1f, 0.05f}}; // long in x, thin in y and z
+  const Mat4 upright =
+      glm::translate(Mat4(1.0f), Vec3(0, 0, 10)) * glm::rotate(Mat4(1.0f), glm::radians(90.0f), kForward);
+  const ViewportRect a = MotionBlurRegion::ofMovingObject(board, upright, upright, camera);
+  EXPECT_NEAR(a.height, onPicture({0, 2, 9.95f}).y - onPicture({0, -2, 9.95f}).y, 1e-4f);
+  EXPECT_NEAR(a.width, onPicture({0.1f, 0, 9.95f}).x - onPicture({-0.1f, 0, 9.95f}).x, 1e-4f);
 }
 
 struct Case {
@@ -85,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"around the camera", {0, 0, 0.5f}, {0, 0, 0.5f}, kWhole, 0},
         Case{"came from behind the camera", {0, 0, 5}, {0, 0, -5}, kWhole, 0},
         // Off the left edge a frame ago and off the right now: it swept across the whole width.
-        Case{"swept across", {60, 0, 10}, {-60, 0, 10}, {0.0f, 0.413f, 1.0f, 0.174f}, 0.002f},
-        // Its centre on the left edge: cut there (a sphere off the middle looks wider).
+        Case{"swept across", {60, 0, 10}, {-60, 0, 10}, {0.0f, 0.404f, 1.0f, 0.192f}, 0.001f},
+        // Its middle on the left edge: cut there; its right side is seen as far as its far corner.
         Case{
-            "at the left edge", {-10.26f, 0, 10}, {-10.26f, 0, 10}, {0.0f, 0.413f, 0.0655f, 0.174f}, 0.002f}),
+            "at the left edge", {-10.26f, 0, 10}, {-10.26f, 0, 10}, {0.0f, 0.404f, 0.0899f, 0.192f}, 0.001f}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string name = info.param.what;
       for (char& ch : name)
