@@ -1,5 +1,7 @@
 #include "engine/backends/ShapeDrawer.h"
 
+#include "engine/backends/RectCut.h"
+
 #include <imgui_internal.h>
 
 #include <algorithm>
@@ -81,25 +83,6 @@ CutVertex lerp(const CutVertex& a, const CutVertex& b, float t) {
           {mix(a.col.x, b.col.x), mix(a.col.y, b.col.y), mix(a.col.z, b.col.z), mix(a.col.w, b.col.w)}};
 }
 
-// A triangle cut by a rectangle has at most seven corners.
-struct CutPolygon {
-  CutVertex v[8];
-  int n = 0;
-};
-
-// Keeps the part of `in` where `side(p)` ≥ 0 (Sutherland-Hodgman), attributes interpolated.
-template <class Side> CutPolygon inside(const CutPolygon& in, Side side) {
-  CutPolygon out;
-  for (int i = 0; i < in.n; ++i) {
-    const CutVertex& a = in.v[i];
-    const CutVertex& b = in.v[(i + 1) % in.n];
-    const float sa = side(a.pos), sb = side(b.pos);
-    if (sa >= 0.0f) out.v[out.n++] = a;
-    if ((sa >= 0.0f) != (sb >= 0.0f)) out.v[out.n++] = lerp(a, b, sa / (sa - sb));
-  }
-  return out;
-}
-
 } // namespace
 
 void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::function<void(ShapeDrawer&)>& draw) {
@@ -152,16 +135,11 @@ void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::functio
         }
         continue;
       }
-      CutPolygon p;
-      p.n = 3;
-      for (int k = 0; k < 3; ++k) {
+      const auto corner = [&](int k) {
         const ImDrawVert& v = scratch.VtxBuffer[t.at[k]];
-        p.v[k] = {v.pos, v.uv, ImGui::ColorConvertU32ToFloat4(v.col)};
-      }
-      p = inside(p, [&](ImVec2 q) { return q.x - lo.x; });
-      p = inside(p, [&](ImVec2 q) { return hi.x - q.x; });
-      p = inside(p, [&](ImVec2 q) { return q.y - lo.y; });
-      p = inside(p, [&](ImVec2 q) { return hi.y - q.y; });
+        return CutVertex{v.pos, v.uv, ImGui::ColorConvertU32ToFloat4(v.col)};
+      };
+      const auto p = RectCut<CutVertex>::of(corner(0), corner(1), corner(2), lo, hi, lerp);
       if (p.n < 3) continue;
       const int first = static_cast<int>(vertices.size());
       for (int k = 0; k < p.n; ++k)
