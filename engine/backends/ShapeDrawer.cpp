@@ -1,5 +1,7 @@
 #include "engine/backends/ShapeDrawer.h"
 
+#include "engine/backends/RectCut.h"
+
 #include <imgui_internal.h>
 
 #include <algorithm>
@@ -81,25 +83,6 @@ CutVertex lerp(const CutVertex& a, const CutVertex& b, float t) {
           {mix(a.col.x, b.col.x), mix(a.col.y, b.col.y), mix(a.col.z, b.col.z), mix(a.col.w, b.col.w)}};
 }
 
-// A triangle cut by a rectangle has at most seven corners.
-struct CutPolygon {
-  CutVertex v[8];
-  int n = 0;
-};
-
-// Keeps the part of `in` where `side(p)` ≥ 0 (Sutherland-Hodgman), attributes interpolated.
-template <class Side> CutPolygon kept(const CutPolygon& in, Side side) {
-  CutPolygon out;
-  for (int i = 0; i < in.n; ++i) {
-    const CutVertex& a = in.v[i];
-    const CutVertex& b = in.v[(i + 1) % in.n];
-    const float sa = side(a.pos), sb = side(b.pos);
-    if (sa >= 0.0f) out.v[out.n++] = a;
-    if ((sa >= 0.0f) != (sb >= 0.0f)) out.v[out.n++] = lerp(a, b, sa / (sa - sb));
-  }
-  return out;
-}
-
 } // namespace
 
 void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::function<void(ShapeDrawer&)>& draw) {
@@ -111,7 +94,7 @@ void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::functio
     }
     return;
   }
-  ImDrawList& scratch = *scratch_;
+  ImDrawList& scratch = scratch_->list;
   scratch._Data = list_._Data;
   scratch._ResetForNewFrame();
   scratch.Flags = list_.Flags;
@@ -119,55 +102,62 @@ void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::functio
   ShapeDrawer into(scratch, solid_);
   draw(into);
 
-  // The corners of what is kept, polygon after polygon, and how many each has.
-  std::vector<ImDrawVert> corners;
-  std::vector<int> counts;
-  int indices = 0;
+  std::vector<Scratch::Triangle>& triangles = scratch_->triangles;
+  triangles.clear();
+  for (const ImDrawCmd& cmd : scratch.CmdBuffer)
+    for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+      Scratch::Triangle t{{}, {FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
+      for (int k = 0; k < 3; ++k) {
+        t.at[k] = static_cast<int>(cmd.VtxOffset + scratch.IdxBuffer[cmd.IdxOffset + i + k]);
+        t.min = ImMin(t.min, scratch.VtxBuffer[t.at[k]].pos),
+        t.max = ImMax(t.max, scratch.VtxBuffer[t.at[k]].pos);
+      }
+      triangles.push_back(t);
+    }
+  // What is kept: triangles wholly inside share their vertices as they did; cut ones get new corners.
+  std::vector<ImDrawVert>& vertices = scratch_->vertices;
+  std::vector<int>& indices = scratch_->indices;
+  std::vector<int>& kept = scratch_->kept;
+  vertices.clear(), indices.clear();
+  kept.assign(static_cast<std::size_t>(scratch.VtxBuffer.Size), -1);
   for (const ScreenRect& r : keep) {
     const ImVec2 lo = im(r.min()), hi = im(r.max());
-    for (const ImDrawCmd& cmd : scratch.CmdBuffer)
-      for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-        const ImDrawVert* v[3];
-        ImVec2 min{FLT_MAX, FLT_MAX}, max{-FLT_MAX, -FLT_MAX};
-        for (int k = 0; k < 3; ++k) {
-          v[k] = &scratch.VtxBuffer[cmd.VtxOffset + scratch.IdxBuffer[cmd.IdxOffset + i + k]];
-          min = ImMin(min, v[k]->pos), max = ImMax(max, v[k]->pos);
+    for (const Scratch::Triangle& t : triangles) {
+      if (t.max.x <= lo.x || t.min.x >= hi.x || t.max.y <= lo.y || t.min.y >= hi.y) continue;
+      if (t.min.x >= lo.x && t.max.x <= hi.x && t.min.y >= lo.y && t.max.y <= hi.y) {
+        for (const int from : t.at) {
+          int& to = kept[static_cast<std::size_t>(from)];
+          if (to < 0) {
+            to = static_cast<int>(vertices.size());
+            vertices.push_back(scratch.VtxBuffer[from]);
+          }
+          indices.push_back(to);
         }
-        if (max.x <= lo.x || min.x >= hi.x || max.y <= lo.y || min.y >= hi.y) continue;
-        if (min.x >= lo.x && max.x <= hi.x && min.y >= lo.y && max.y <= hi.y) {
-          corners.insert(corners.end(), {*v[0], *v[1], *v[2]});
-          counts.push_back(3);
-          indices += 3;
-          continue;
-        }
-        CutPolygon p;
-        p.n = 3;
-        for (int k = 0; k < 3; ++k) p.v[k] = {v[k]->pos, v[k]->uv, ImGui::ColorConvertU32ToFloat4(v[k]->col)};
-        p = kept(p, [&](ImVec2 q) { return q.x - lo.x; });
-        p = kept(p, [&](ImVec2 q) { return hi.x - q.x; });
-        p = kept(p, [&](ImVec2 q) { return q.y - lo.y; });
-        p = kept(p, [&](ImVec2 q) { return hi.y - q.y; });
-        if (p.n < 3) continue;
-        for (int k = 0; k < p.n; ++k)
-          corners.push_back({p.v[k].pos, p.v[k].uv, ImGui::ColorConvertFloat4ToU32(p.v[k].col)});
-        counts.push_back(p.n);
-        indices += (p.n - 2) * 3;
+        continue;
       }
-  }
-  if (counts.empty()) return;
-  const TextureScope texture(list_, solid_);
-  list_.PrimReserve(indices, static_cast<int>(corners.size()));
-  const ImDrawVert* corner = corners.data();
-  for (const int n : counts) {
-    // After reserving: a reserve may start a new command with its own vertex offset.
-    const auto base = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
-    for (int k = 0; k < n; ++k, ++corner) list_.PrimWriteVtx(corner->pos, corner->uv, corner->col);
-    for (int k = 1; k + 1 < n; ++k) {
-      list_.PrimWriteIdx(base);
-      list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
-      list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + k + 1));
+      const auto corner = [&](int k) {
+        const ImDrawVert& v = scratch.VtxBuffer[t.at[k]];
+        return CutVertex{v.pos, v.uv, ImGui::ColorConvertU32ToFloat4(v.col)};
+      };
+      const auto p = RectCut<CutVertex>::of(corner(0), corner(1), corner(2), lo, hi, lerp);
+      if (p.n < 3) continue;
+      const int first = static_cast<int>(vertices.size());
+      for (int k = 0; k < p.n; ++k)
+        vertices.push_back({p.v[k].pos, p.v[k].uv, ImGui::ColorConvertFloat4ToU32(p.v[k].col)});
+      for (int k = 1; k + 1 < p.n; ++k) {
+        indices.push_back(first);
+        indices.push_back(first + k);
+        indices.push_back(first + k + 1);
+      }
     }
   }
+  if (indices.empty()) return;
+  const TextureScope texture(list_, solid_);
+  list_.PrimReserve(static_cast<int>(indices.size()), static_cast<int>(vertices.size()));
+  // After reserving: a reserve may start a new command with its own vertex offset.
+  const unsigned base = list_._VtxCurrentIdx;
+  for (const ImDrawVert& v : vertices) list_.PrimWriteVtx(v.pos, v.uv, v.col);
+  for (const int i : indices) list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + static_cast<unsigned>(i)));
 }
 
 void ShapeDrawer::box(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace dr {
 
@@ -25,8 +26,22 @@ public:
   // `solid`, when given, is a texture whose every texel is white, sampled texel by texel: plain
   // shapes are drawn with it instead of the font atlas's white pixel, which a software
   // rasteriser samples at a fraction of the cost (no filtering across a large atlas).
-  // `scratch`, when given, is a list cut() draws into first (any list; it is cleared each time).
-  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr, ImDrawList* scratch = nullptr)
+  // What cut() works in: the list it draws into first and its buffers, kept between calls so that
+  // cutting allocates nothing once they have grown.
+  struct Scratch {
+    explicit Scratch(const ImDrawListSharedData* data) : list(data) {}
+    struct Triangle {
+      int at[3];
+      ImVec2 min, max;
+    };
+    ImDrawList list;
+    std::vector<Triangle> triangles;
+    std::vector<ImDrawVert> vertices;
+    std::vector<int> indices, kept;
+  };
+
+  // `scratch`, when given, is what cut() works in.
+  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr, Scratch* scratch = nullptr)
       : list_(list), solid_(solid), scratch_(scratch) {}
 
   void box(const ScreenRect& r, ImU32 colour, float rounding = 0.0f,
@@ -63,7 +78,7 @@ private:
 
   ImDrawList& list_;
   ImTextureID solid_ = nullptr;
-  ImDrawList* scratch_ = nullptr;
+  Scratch* scratch_ = nullptr;
 };
 
 } // namespace dr

@@ -1,5 +1,7 @@
 #include "engine/backends/UiDrawArea.h"
 
+#include "engine/backends/RectCut.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -9,37 +11,18 @@ namespace dr {
 
 namespace {
 
-// A triangle cut by a rectangle has at most seven corners; the passes ping-pong between two.
-struct Polygon {
-  ImVec2 p[8];
-  int n = 0;
+struct Corner {
+  ImVec2 pos;
 };
 
-// Keeps the part of `in` on the side of the line where `side(p)` ≥ 0 (Sutherland-Hodgman).
-template <class Side> Polygon cut(const Polygon& in, Side side) {
-  Polygon out;
-  for (int i = 0; i < in.n; ++i) {
-    const ImVec2 a = in.p[i], b = in.p[(i + 1) % in.n];
-    const float sa = side(a), sb = side(b);
-    if (sa >= 0.0f) out.p[out.n++] = a;
-    if ((sa >= 0.0f) != (sb >= 0.0f)) {
-      const float t = sa / (sa - sb);
-      out.p[out.n++] = ImVec2(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
-    }
-  }
-  return out;
-}
-
 double clippedArea(ImVec2 a, ImVec2 b, ImVec2 c, const ImVec4& clip) {
-  Polygon poly;
-  poly.p[0] = a, poly.p[1] = b, poly.p[2] = c, poly.n = 3;
-  poly = cut(poly, [&](ImVec2 p) { return p.x - clip.x; });
-  poly = cut(poly, [&](ImVec2 p) { return clip.z - p.x; });
-  poly = cut(poly, [&](ImVec2 p) { return p.y - clip.y; });
-  poly = cut(poly, [&](ImVec2 p) { return clip.w - p.y; });
+  const auto poly = RectCut<Corner>::of(
+      {a}, {b}, {c}, {clip.x, clip.y}, {clip.z, clip.w}, [](const Corner& p, const Corner& q, float t) {
+        return Corner{{p.pos.x + (q.pos.x - p.pos.x) * t, p.pos.y + (q.pos.y - p.pos.y) * t}};
+      });
   double twice = 0.0;
   for (int i = 0; i < poly.n; ++i) {
-    const ImVec2 p = poly.p[i], q = poly.p[(i + 1) % poly.n];
+    const ImVec2 p = poly.v[i].pos, q = poly.v[(i + 1) % poly.n].pos;
     twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
   }
   return std::abs(twice) * 0.5;

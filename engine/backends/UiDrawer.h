@@ -14,6 +14,7 @@
 // and, when images carry renderer textures, a resolver from the UI's texture handles to what the
 // ImGui backend binds (with the OpenGL3 backend, the GL texture name cast to ImTextureID).
 
+#include "engine/backends/ShapeDrawer.h"
 #include "engine/backends/UiFontSet.h"
 #include "engine/core/Math.h"
 #include "engine/ui/ScreenRect.h"
@@ -30,7 +31,6 @@ class UiLayout;
 class UiSystem;
 struct UiLayoutEntry;
 struct GuiCommand;
-class ShapeDrawer;
 
 class UiDrawer {
 public:
@@ -87,7 +87,7 @@ private:
   bool trimHidden_ = true;
   bool blendOnce_ = true;
   bool cutInGeometry_ = true;
-  std::unique_ptr<ImDrawList> scratch_; // what cut shapes are drawn into first
+  std::unique_ptr<ShapeDrawer::Scratch> scratch_; // what shapes are cut in
   bool lightOutline_ = false;
 };
 
