@@ -9,6 +9,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dr {
 
@@ -69,7 +70,10 @@ bool StepPoses::blend(const Mat4& before, const Mat4& now, float alpha, Pose& ou
   if (!decompose(before, from) || !decompose(now, to)) return false;
   if (glm::distance(from.position, to.position) > kTeleportDistance) return false;
   out.position = glm::mix(from.position, to.position, alpha);
-  out.rotation = glm::slerp(from.rotation, to.rotation, alpha);
+  // The angle between two rotations, whichever sign each quaternion has.
+  const float turn = 2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(from.rotation, to.rotation))));
+  const bool cut = glm::degrees(turn) > kMaxTurnDegrees;
+  out.rotation = cut ? to.rotation : glm::slerp(from.rotation, to.rotation, alpha);
   out.scale = glm::mix(from.scale, to.scale, alpha);
   return true;
 }
