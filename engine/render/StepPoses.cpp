@@ -45,8 +45,7 @@ Mat4 StepPoses::Pose::matrix() const {
 void StepPoses::remember(const Engine& engine) {
   kept_.clear();
   for (const SceneObject* o : engine.objects())
-    if (o->activeInHierarchy() && drawnOrLooking(*o))
-      kept_.push_back({o->serial(), o->transform().worldMatrix()});
+    if (o->activeInHierarchy() && drawnOrLooking(*o)) add(*o, o->transform().worldMatrix());
 }
 
 void StepPoses::add(const SceneObject& object, const Mat4& world) {
