@@ -51,8 +51,16 @@ void picture(benchmark::State& state, bool interpolating, float fraction) {
   r.session.engine().runFrame(); // poses as this step began
   r.render().setStepFraction(fraction);
   for (auto _ : state) r.render().draw();
-  state.counters["items"] = static_cast<double>(r.render().lastContent().items.size());
+  const dr::FrameContent shown = r.render().lastContent();
   r.render().setStepFraction(1.0f);
+  dr::FrameContent asItIs;
+  dr::Vec4 tint;
+  r.render().collect(asItIs, tint);
+  int blended = 0;
+  for (std::size_t i = 0; i < shown.items.size() && i < asItIs.items.size(); ++i)
+    blended += shown.items[i].world != asItIs.items[i].world;
+  state.counters["items"] = static_cast<double>(shown.items.size());
+  state.counters["blended"] = blended;
 }
 void pictureAsItIs(benchmark::State& state) { picture(state, false, 1.0f); }
 void pictureOnAStepKeepingPoses(benchmark::State& state) { picture(state, true, 1.0f); }

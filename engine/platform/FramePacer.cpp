@@ -28,6 +28,7 @@ std::int64_t FramePacer::lastReached(Clock::duration elapsed, int perSecond) {
 void FramePacer::setCap(int framesPerSecond) {
   cap_ = framesPerSecond > 0 ? framesPerSecond : 0;
   beatStarted_ = false;
+  woken_ = false;
 }
 
 int FramePacer::stepsDue(Clock::time_point now) {
@@ -44,17 +45,17 @@ int FramePacer::stepsDue(Clock::time_point now) {
   }
   // The picture's time in steps from the origin, as num / den.
   std::int64_t num = 0, den = 1;
-  if (cap_ == 0) {
-    num = std::max<std::int64_t>(0, nanos(now - origin_)) * kStepsPerSecond;
-    den = kNanosPerSecond;
-  } else if (cap_ <= kStepsPerSecond) {
+  if (cap_ > 0 && cap_ <= kStepsPerSecond) {
     // Counted from the beat's origin, as the beat is, so that a picture woken on its beat is on its step.
     num = beatStep_ + std::max<std::int64_t>(0, lastReached(now - beatOrigin_, kStepsPerSecond));
-  } else {
+  } else if (cap_ > 0 && woken_ && lastReached(now - beatOrigin_, cap_) == beat_) {
     den = cap_;
-    num =
-        beatStep_ * cap_ + std::max<std::int64_t>(0, lastReached(now - beatOrigin_, cap_)) * kStepsPerSecond;
+    num = beatStep_ * cap_ + beat_ * kStepsPerSecond;
+  } else {
+    num = std::max<std::int64_t>(0, nanos(now - origin_)) * kStepsPerSecond;
+    den = kNanosPerSecond;
   }
+  woken_ = false;
   // Every step up to the first at or after the picture's time.
   const std::int64_t due = (num + den - 1) / den + 1;
   const std::int64_t steps = std::clamp<std::int64_t>(due - stepsRun_, 0, kMaxSteps);
@@ -69,6 +70,7 @@ FramePacer::Clock::duration FramePacer::waitAfter(Clock::time_point now) {
   const Clock::time_point next = beatOrigin_ + at(beat_ + 1, cap_);
   if (now < next) {
     ++beat_;
+    woken_ = true;
     return next - now;
   }
   // Late: the next frame starts now, and the one after keeps to the beat.

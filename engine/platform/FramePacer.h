@@ -8,13 +8,14 @@
 // kMaxSteps steps run before a picture, and the next picture keeps to the beat. Pure arithmetic
 // on the time points it is given.
 //
-// Step n stands for the game at n/60 s from the first frame. A picture's time is its frame's start,
-// or with a cap of 60 or less the step time it follows, or above 60 the beat it follows (a late
-// wake-up does not show a later scene than the beat's). The steps due run the game up to the
-// first step at or after the picture's time, and the picture shows the scene a fraction of the
-// way from the step before the last one run to the last: 1 when the picture falls on a step, so at
-// 30 and 60 every picture shows its last step as it is; 0.5 half-way, so at 120 every second
-// picture is the scene half a step on.
+// Step n stands for the game at n/60 s from the first frame. A picture's time is the step time it
+// follows with a cap of 60 or less; above 60, the beat it was woken for (a sleep that overshot
+// shows no later scene than the beat's); otherwise (no cap, a frame that started late) its frame's
+// start, so that pictures a 60 Hz screen holds back still show how far the clock is. The steps due
+// run the game up to the first step at or after the picture's time, and the picture shows the
+// scene a fraction of the way from the step before the last one run to the last: 1 when the
+// picture falls on a step, so at 30 and 60 every picture shows its last step as it is; 0.5
+// half-way, so at 120 every second picture is the scene half a step on.
 
 #include <chrono>
 #include <cstdint>
@@ -56,6 +57,7 @@ private:
   Clock::time_point beatOrigin_{}; // the picture beat counts from here (a step's time)
   std::int64_t beatStep_ = 0;      // that step
   std::int64_t beat_ = 0;          // the last picture's beat
+  bool woken_ = false;             // the frame starting now waited for beat_
 };
 
 } // namespace dr

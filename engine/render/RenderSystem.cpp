@@ -32,6 +32,7 @@ void RenderSystem::setDrawDistance(float factor) {
 }
 
 void RenderSystem::setInterpolating(bool on) {
+  if (on == interpolating_) return; // the settings apply the same cap again on any change
   interpolating_ = on;
   poses_.clear();
   shownStep_ = 0;
@@ -94,9 +95,8 @@ void RenderSystem::collect(FrameContent& out, Vec4& tint, StepPoses* keep) const
     StepPoses::Pose pose;
     auto place = [&] {
       if (placed == Unknown) {
-        const Mat4* before = poses_.find(*o, cursor);
-        placed = before && *before != live() && StepPoses::blend(*before, live(), fraction_, pose) ? Blended
-                                                                                                   : AsItIs;
+        placed = blended(*o, poses_.find(*o, cursor), now, pose) ? Blended : AsItIs;
+        haveNow = true;
       }
       return placed == Blended;
     };

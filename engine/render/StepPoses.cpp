@@ -9,6 +9,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dr {
 
@@ -44,8 +45,7 @@ Mat4 StepPoses::Pose::matrix() const {
 void StepPoses::remember(const Engine& engine) {
   kept_.clear();
   for (const SceneObject* o : engine.objects())
-    if (o->activeInHierarchy() && drawnOrLooking(*o))
-      kept_.push_back({o->serial(), o->transform().worldMatrix()});
+    if (o->activeInHierarchy() && drawnOrLooking(*o)) add(*o, o->transform().worldMatrix());
 }
 
 void StepPoses::add(const SceneObject& object, const Mat4& world) {
@@ -69,7 +69,10 @@ bool StepPoses::blend(const Mat4& before, const Mat4& now, float alpha, Pose& ou
   if (!decompose(before, from) || !decompose(now, to)) return false;
   if (glm::distance(from.position, to.position) > kTeleportDistance) return false;
   out.position = glm::mix(from.position, to.position, alpha);
-  out.rotation = glm::slerp(from.rotation, to.rotation, alpha);
+  // The angle between two rotations, whichever sign each quaternion has.
+  const float turn = 2.0f * std::acos(std::min(1.0f, std::fabs(glm::dot(from.rotation, to.rotation))));
+  const bool cut = glm::degrees(turn) > kMaxTurnDegrees;
+  out.rotation = cut ? to.rotation : glm::slerp(from.rotation, to.rotation, alpha);
   out.scale = glm::mix(from.scale, to.scale, alpha);
   return true;
 }

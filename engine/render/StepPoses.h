@@ -20,6 +20,9 @@ class StepPoses {
 public:
   // A jump longer than this in one step is a teleport, shown where it lands (as the blur takes it).
   static constexpr float kTeleportDistance = ObjectBlur::kTeleportDistance;
+  // A turn larger than this in one step (a camera cut, a wheel spinning fast) is shown as it is
+  // now: half of it could as well be the other way round.
+  static constexpr float kMaxTurnDegrees = 90.0f;
 
   struct Pose {
     Vec3 position{0.0f};
@@ -42,8 +45,8 @@ public:
   const Mat4* find(const SceneObject& object) const;
 
   // The pose `alpha` of the way from `before` (0) to `now` (1): positions and scales lerped,
-  // rotations slerped. False when it cannot be blended: a jump past kTeleportDistance, or a
-  // matrix that is no position, rotation and scale (a zero scale).
+  // rotations slerped (past kMaxTurnDegrees, `now`'s). False when it cannot be blended: a jump past
+  // kTeleportDistance, or a matrix that is no position, rotation and scale (a zero scale).
   static bool blend(const Mat4& before, const Mat4& now, float alpha, Pose& out);
 
 private:

@@ -250,6 +250,8 @@ TEST(GameWindow, DisplaySettingsDriveThePacerAndTheRenderScale) {
     session.settings().change(next);
     frames(*window, 2);
     EXPECT_EQ(window->frameCap(), c.cap);
+    // Offscreen every frame runs one step, so no picture falls between two.
+    EXPECT_FALSE(session.renderSystem()->interpolating()) << "cap " << c.cap;
     EXPECT_EQ(window->renderScale().isAuto(), c.automatic) << "cap " << c.cap;
     if (c.automatic)
       EXPECT_DOUBLE_EQ(window->renderScale().targetMs(), c.targetMs) << "cap " << c.cap;

@@ -103,18 +103,24 @@ TEST(FramePacer, PicturesBetweenStepsShowTheSceneTheFractionOfAStepOn) {
   }
 }
 
-TEST(FramePacer, ALateFrameShowsTheLastStepItReached) {
+TEST(FramePacer, AFrameWokenLateShowsItsBeatAndOneStartedLateItsOwnTime) {
   FramePacer pacer(120);
   Clock::time_point now{};
   EXPECT_EQ(pacer.stepsDue(now), 1);
-  // Woken at 11 ms instead of 8.3: the picture is the beat's, half a step on.
-  now = Clock::time_point{} + msec(11.0);
+  now += msec(2.0);
+  ASSERT_GT(pacer.waitAfter(now), Clock::duration::zero()); // until 8.3 ms
+  now = Clock::time_point{} + msec(11.0);                   // the sleep overshot
   EXPECT_EQ(pacer.stepsDue(now), 1);
   EXPECT_DOUBLE_EQ(pacer.stepFraction(), 0.5);
-  // Stalled until 4.4 steps with no cap: steps 2 to 5 run, and the scene is 0.4 of the way from 4 to 5.
+  // A slow picture (a 60 Hz screen holding the swap back): the next starts at 31 ms, 1.86 steps.
+  now += msec(20.0);
+  EXPECT_EQ(pacer.waitAfter(now), Clock::duration::zero());
+  EXPECT_EQ(pacer.stepsDue(now), 1);
+  EXPECT_NEAR(pacer.stepFraction(), 0.86, 1e-6);
+  // Stalled until 4.4 steps with no cap: steps 3 to 5 run, and the scene is 0.4 of the way from 4 to 5.
   pacer.setCap(0);
   now = Clock::time_point{} + msec(1000.0 / 60.0 * 4.4);
-  EXPECT_EQ(pacer.stepsDue(now), 4);
+  EXPECT_EQ(pacer.stepsDue(now), 3);
   EXPECT_NEAR(pacer.stepFraction(), 0.4, 1e-6);
 }
 

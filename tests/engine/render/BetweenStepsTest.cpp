@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace dr {
@@ -56,6 +57,7 @@ struct SteppedScene {
   SceneObject* camera = nullptr;
   SceneObject* rider = nullptr;  // 1 unit a step along x, with a shadow and a flame
   SceneObject* wheel = nullptr;  // the rider's child, which turns 30 degrees a step
+  SceneObject* rotor = nullptr;  // another, which turns 120 degrees a step
   SceneObject* portal = nullptr; // jumps 20 units a step
   SceneObject* rock = nullptr;   // still
   SceneObject* spark = nullptr;  // appears in the last step
@@ -85,6 +87,8 @@ struct SteppedScene {
     rider->add<EffectSprite>();
     wheel = &drawn("wheel", rider);
     wheel->add<Stepper>().turnDegrees = 30.0f;
+    rotor = &drawn("rotor", rider);
+    rotor->add<Stepper>().turnDegrees = 120.0f;
     portal = &drawn("portal");
     portal->add<Stepper>().step = {20.0f, 0.0f, 0.0f};
     rock = &drawn("rock");
@@ -128,6 +132,12 @@ TEST(RenderSystem, APictureBetweenStepsShowsEachObjectThatFarAlongItsStep) {
       const Mat4 wheel = s.itemOf(content, *s.wheel);
       EXPECT_NEAR(wheel[3].x, 3.0f + f, 1e-4f) << f << (drawing ? " drawn" : " not drawn");
       EXPECT_NEAR(yawDegrees(glm::quat_cast(glm::mat3(wheel))), 90.0f + 30.0f * f, 1e-2f)
+          << f << (drawing ? " drawn" : " not drawn");
+      // Too fast a turn to tell which way it went: along with the rider, turned as it is.
+      const Mat4 rotor = s.itemOf(content, *s.rotor);
+      EXPECT_NEAR(rotor[3].x, 3.0f + f, 1e-4f) << f << (drawing ? " drawn" : " not drawn");
+      EXPECT_NEAR(std::fabs(glm::dot(glm::quat_cast(glm::mat3(rotor)), s.rotor->transform().rotation())),
+                  1.0f, 1e-5f)
           << f << (drawing ? " drawn" : " not drawn");
       ASSERT_EQ(content.shadows.size(), 1u);
       EXPECT_NEAR(content.shadows[0].position.x, 3.0f + f, 1e-4f) << f << (drawing ? " drawn" : " not drawn");
