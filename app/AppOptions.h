@@ -20,6 +20,7 @@ struct AppOptions {
   std::string screenshot;    // --screenshot FILE: render offscreen and write the last frame
   std::string dump;          // --dump FILE: the game's state as JSON when it ends
   std::string frameStats;    // --frame-stats FILE: per-frame times as CSV (with a window)
+  std::string status;        // --status FILE: steps, scene and focus, kept current (with a window)
   std::string writeIcon;     // --write-icon FILE: the game's icon as a PNG, then exit
   int iconSize = 256;        // --icon-size N: its size in pixels
   std::string scene;         // --scene NAME: start in that scene

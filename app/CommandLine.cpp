@@ -44,6 +44,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, AppOptions& options) 
       ->check(folderExists());
   cli.add_option("--frame-stats", options.frameStats,
                  "write each frame's time as CSV to FILE (with a window)");
+  cli.add_option("--status", options.status,
+                 "keep FILE holding the game steps run, the scene and the focused button (with a window)")
+      ->check(folderExists());
   cli.add_option("--write-icon", options.writeIcon, "write the game's icon as a PNG to FILE and exit");
   cli.add_option("--icon-size", options.iconSize, "the icon's size in pixels (16..1024, default 256)")
       ->check(CLI::Range(16, 1024));

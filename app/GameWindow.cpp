@@ -106,6 +106,7 @@ void GameWindow::attach(GameSession& session) {
   setTuning(tuning_);
   renderer_->setRenderScale(scale_.scale(), smoothScale_);
   updateRefreshInterval();
+  updateInterpolation();
   // The player's window size, vsync, frame cap and render scale, from now on.
   session.settings().attachDisplay(display_.get());
   sizeViews();
@@ -115,6 +116,15 @@ void GameWindow::attach(GameSession& session) {
 void GameWindow::setFrameCap(int framesPerSecond) {
   pacer_.setCap(framesPerSecond);
   if (scale_.isAuto()) setRenderScaleAuto();
+  updateInterpolation();
+}
+
+void GameWindow::updateInterpolation() {
+  // At 60 or less every picture falls on a step; offscreen every frame runs one.
+  const int cap = pacer_.cap();
+  if (session_)
+    session_->renderSystem()->setInterpolating(!window_->offscreen() &&
+                                               (cap == 0 || cap > FramePacer::kStepsPerSecond));
 }
 
 void GameWindow::setRenderScaleAuto(double targetMs) {
@@ -128,6 +138,8 @@ void GameWindow::setTuning(const Tuning& tuning) {
   renderer_->setSurroundingsLast(tuning.groundLast);
   if (drawer_) drawer_->setTrimHidden(tuning.uiTrimHidden);
   if (drawer_) drawer_->setLightOutline(tuning.uiLightOutline);
+  if (drawer_) drawer_->setBlendOnce(tuning.uiBlendOnce);
+  if (drawer_) drawer_->setCutInGeometry(tuning.uiCutInGeometry);
   if (imgui_) {
     ImGui::GetStyle().CircleTessellationMaxError = tuning.uiArcError;
     ImGui::GetStyle().AntiAliasedFill = tuning.uiAntiAliased;
@@ -230,9 +242,14 @@ void GameWindow::drawFrame() {
 }
 
 bool GameWindow::runFrame(std::int64_t stepLimit) {
-  int steps = window_->offscreen() ? 1 : pacer_.stepsDue(std::chrono::steady_clock::now());
-  if (stepLimit >= 0 && steps > stepLimit - steps_)
+  const bool paced = !window_->offscreen();
+  int steps = paced ? pacer_.stepsDue(std::chrono::steady_clock::now()) : 1;
+  // Fewer steps than the pacer counted on leave the picture on the last one run.
+  bool cut = false;
+  if (stepLimit >= 0 && steps > stepLimit - steps_) {
     steps = static_cast<int>(std::max<std::int64_t>(0, stepLimit - steps_));
+    cut = true;
+  }
   RenderSystem& render = *session_->renderSystem();
   const bool drawing = render.drawing();
   render.setDrawing(false); // one picture after all the steps
@@ -244,6 +261,7 @@ bool GameWindow::runFrame(std::int64_t stepLimit) {
     session_->runLiveFrame();
   }
   render.setDrawing(drawing);
+  render.setStepFraction(paced && !cut ? static_cast<float>(pacer_.stepFraction()) : 1.0f);
   if (open) redraw();
   return open;
 }

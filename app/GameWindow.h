@@ -10,7 +10,8 @@
 //   while (window->pollEvents()) { window->drawFrame(); window->present(); }
 //
 // The windowed game runs the steps the frame cap's pacer says are due, each with its own events,
-// then draws one picture (see runFrame()).
+// then draws one picture (see runFrame()); at a cap above 60 or none, a picture between two steps
+// shows the scene blended that far between them.
 //
 // Keys it handles itself: F3 the overlay, F11 fullscreen (kept in the settings), F12 a
 // screenshot request. Losing focus or being minimised pauses the application. Gamepads come as
@@ -60,9 +61,10 @@ public:
   // has been asked to close.
   bool pollEvents();
   // One frame of the live game: the game steps due by now (each after its events; drawing
-  // nothing), then the picture of where they left the game (3D views, UI, overlay), not yet
-  // presented. Offscreen every frame runs exactly one step. False once the window has been asked
-  // to close (the picture is not drawn then). With `stepLimit` no step past that many in all.
+  // nothing), then the picture of where they left the game (3D views blended as far between the
+  // last two steps as the pacer says, UI, overlay), not yet presented. Offscreen every frame runs exactly one
+  // step. False once the window has been asked to close (the picture is not drawn then). With `stepLimit` no
+  // step past that many in all.
   bool runFrame(std::int64_t stepLimit = -1);
   // Game steps run since attach().
   std::int64_t stepsRun() const { return steps_; }
@@ -108,15 +110,17 @@ public:
 
   // The cheaper ways of drawing, on by default; off shows what each one buys (the benchmark).
   struct Tuning {
-    bool uiSolidTexture = true; // plain UI shapes sample a 1x1 texture, not the font atlas
-    bool lowDetail = true;      // far round props drawn with coarser meshes
-    bool uiTrimHidden = true;   // what opaque button faces hide is not drawn
-    bool groundLast = true;     // the ground under the camera after what stands on it
-    bool uiLightOutline = true; // text outlines from four copies, not eight
-    float uiArcError = 1.0f;    // pixels a rounded corner's polygon may stray (ImGui's own: 0.3)
-    bool uiAntiAliased = true;  // ImGui's smoothed shape edges (thin fringe triangles)
-    bool ui = true;             // off: no UI at all (only to measure what it costs)
-    static Tuning none() { return {false, false, false, false, false, 0.3f, true, true}; }
+    bool uiSolidTexture = true;  // plain UI shapes sample a 1x1 texture, not the font atlas
+    bool lowDetail = true;       // far round props drawn with coarser meshes
+    bool uiTrimHidden = true;    // what opaque button faces hide is not drawn
+    bool groundLast = true;      // the ground under the camera after what stands on it
+    bool uiLightOutline = true;  // text outlines from four copies, not eight
+    float uiArcError = 1.0f;     // pixels a rounded corner's polygon may stray (ImGui's own: 0.3)
+    bool uiAntiAliased = true;   // ImGui's smoothed shape edges (thin fringe triangles)
+    bool ui = true;              // off: no UI at all (only to measure what it costs)
+    bool uiBlendOnce = true;     // UI layers over each other blended once (panel and shadow, face and gloss)
+    bool uiCutInGeometry = true; // hidden parts of UI shapes cut in the geometry, not by scissor commands
+    static Tuning none() { return {false, false, false, false, false, 0.3f, true, true, false, false}; }
   };
   void setTuning(const Tuning& tuning);
   const Tuning& tuning() const { return tuning_; }
@@ -138,6 +142,8 @@ public:
 private:
   GameWindow() = default;
   void updateRefreshInterval();
+  // Pictures between steps are blended while the cap draws more of them than steps.
+  void updateInterpolation();
 
   std::unique_ptr<GlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;

@@ -6,6 +6,7 @@
 #include "app/GameWindow.h"
 #include "app/ProfileClaim.h"
 #include "app/ScreenshotPath.h"
+#include "app/StatusFile.h"
 #include "app/VirtualPad.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "engine/backends/SdlAudioOutput.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace dr::app {
 
@@ -125,13 +127,27 @@ int runWindowed(const AppOptions& options) {
   // --frames counts game steps (60 a second), however many pictures the frame cap shows.
   const std::int64_t frameLimit = options.frames >= 0 ? options.frames : (screenshotMode ? 60 : -1);
   int exitCode = 0;
+  std::optional<StatusFile> status;
+  if (!options.status.empty()) status.emplace(options.status);
+  const auto reportStatus = [&](bool force) {
+    if (!status) return;
+    const SceneObject* focused = session.ui().focus().focused();
+    if (!status->update(window->stepsRun(), session.engine().sceneName(), focused ? focused->name() : "", force)) {
+      std::fprintf(stderr, "dustriders: --status: \"%s\" could not be written; going on without it\n",
+                   options.status.c_str());
+      status.reset();
+    }
+  };
+  reportStatus(true);
   while (frameLimit < 0 || window->stepsRun() < frameLimit) {
     if (exitSaver.exitRequested() || !window->runFrame(frameLimit)) break;
+    reportStatus(false);
     const bool last = frameLimit >= 0 && window->stepsRun() == frameLimit;
     if (window->takeScreenshotRequest()) writeScreenshot(window->renderer(), screenshotPath());
     if (screenshotMode && last && !writeScreenshot(window->renderer(), options.screenshot)) exitCode = 1;
     window->present();
   }
+  reportStatus(true);
   window->setFrameObserver(nullptr);
   if (frameFile.isOpen() && !frameFile.close())
     std::fprintf(stderr, "dustriders: --frame-stats: the file could not be written in full\n");

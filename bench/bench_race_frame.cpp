@@ -18,11 +18,14 @@
 #include "app/GameSession.h"
 #include "app/GameWindow.h"
 #include "app/settings/SettingsKeeper.h"
+#include "engine/backends/UiDrawArea.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderScaleController.h"
+#include "game/core/ProfileKeys.h"
 #include "game/core/RaceState.h"
 
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <chrono>
@@ -74,12 +77,19 @@ std::vector<BenchConfig> configs() {
   t.uiLightOutline = true;
   t.uiArcError = 1.0f;
   list.push_back({"+ lighter UI (outline, corners)", t});
+  GameWindow::Tuning lastUi = t; // the UI as it was before the steps below, for the fixed-scale rows
+  t.uiBlendOnce = true;
+  list.push_back({"+ UI layers blended once", t});
+  t.uiCutInGeometry = true;
+  list.push_back({"+ UI cuts in geometry", t});
   list.push_back({"+ dynamic scale (auto)", t, true});
   list.push_back({"  (all steps, fixed scale 0.5)", t, false, 0.5f});
+  list.push_back({"  (UI as last session, fixed 0.5)", lastUi, false, 0.5f});
   GameWindow::Tuning bare = t;
   bare.ui = false;
   list.push_back({"  (no UI at all, fixed 0.5)", bare, false, 0.5f});
   list.push_back({"  (no UI at all, fixed 1.0)", bare, false, 1.0f});
+  list.push_back({"  (no UI, no blur, fixed 0.5)", bare, false, 0.5f, true, false});
   list.push_back({"  (motion blur off, fixed 0.5)", t, false, 0.5f, true, false});
   list.push_back({"  (blocky stretch, fixed 0.5)", t, false, 0.5f, false});
   GameWindow::Tuning jagged = t;
@@ -110,6 +120,10 @@ void BM_RaceFrame(benchmark::State& state) {
   window->attach(session);
   window->setWindowSize(width, height); // over the default settings' 1280x720
   session.store().setInt("levels", level);
+  // Full stocks: an empty one makes the autopilot stop the race for a supply panel and its video,
+  // and the frames measured would be an ad, not a race.
+  for (const char* stock : {game::keys::ammos, game::keys::missile, game::keys::boosts, game::keys::shields})
+    session.store().setInt(stock, 999);
   session.autopilot().enabled = true;
   if (!session.engine().loadScene("desert")) {
     state.SkipWithError("no race scene in this build");
@@ -132,6 +146,7 @@ void BM_RaceFrame(benchmark::State& state) {
   std::vector<std::vector<double>> ms(list.size());
   std::vector<double> mainCpu(list.size(), 0.0), allCpu(list.size(), 0.0);
   std::vector<long long> uiTriangles(list.size(), 0);
+  std::vector<double> uiArea(list.size(), 0.0);
   std::vector<RenderScaleController> scales(list.size());
   for (std::size_t c = 0; c < list.size(); ++c) {
     if (list[c].dynamicScale)
@@ -168,10 +183,12 @@ void BM_RaceFrame(benchmark::State& state) {
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   }
+  int notRacing = 0; // frames measured outside the race itself (a pause, an ad, the finish)
   for (auto _ : state) {
     for (int f = 0; f < frames; ++f) {
       window->pollEvents();
       session.runLiveFrame();
+      if (!(game::shared::endlessmodeGraphics::gameMode == game::GameMode::Idle)) ++notRacing;
       for (std::size_t c = 0; c < list.size(); ++c) {
         useBlur(list[c].motionBlur);
         window->setTuning(list[c].tuning);
@@ -188,22 +205,25 @@ void BM_RaceFrame(benchmark::State& state) {
         scales[c].update(t);
         if (c == 0) drawn = window->renderer().stats();
         uiTriangles[c] = window->frameStats().summary().triangles - window->renderer().stats().triangles;
+        // The UI's blended pixels, of the last frame (it walks every triangle).
+        if (const ImDrawData* ui = ImGui::GetDrawData(); ui && f == frames - 1)
+          uiArea[c] = UiDrawArea::of(*ui);
       }
     }
   }
 
   const char* threads = std::getenv("LP_NUM_THREADS");
-  std::printf("\nlevel %d, %dx%d, %d frames, LP_NUM_THREADS=%s, %s\n", level, width, height, frames,
-              threads ? threads : "(all cores)", window->window().describe().c_str());
-  std::printf("  %-32s %9s %9s %7s %9s %9s %9s\n", "configuration", "p50 ms", "p99 ms", "scale", "main ms",
-              "cpu ms", "UI tris");
+  std::printf("\nlevel %d, %dx%d, %d frames (%d of them not racing), LP_NUM_THREADS=%s, %s\n", level, width,
+              height, frames, notRacing, threads ? threads : "(all cores)", window->window().describe().c_str());
+  std::printf("  %-32s %9s %9s %7s %9s %9s %9s %9s\n", "configuration", "p50 ms", "p99 ms", "scale",
+              "main ms", "cpu ms", "UI tris", "UI kpx");
   for (std::size_t c = 0; c < list.size(); ++c) {
     std::vector<double> sample = ms[c];
     const double p50 = framePercentile(sample, 0.5), p99 = framePercentile(sample, 0.99);
     const double count = static_cast<double>(std::max<std::size_t>(ms[c].size(), 1));
     const double mainMs = mainCpu[c] / count, allMs = allCpu[c] / count;
-    std::printf("  %-32s %9.2f %9.2f %7.2f %9.2f %9.2f %9lld\n", list[c].name, p50, p99, scales[c].scale(),
-                mainMs, allMs, uiTriangles[c]);
+    std::printf("  %-32s %9.2f %9.2f %7.2f %9.2f %9.2f %9lld %9.0f\n", list[c].name, p50, p99,
+                scales[c].scale(), mainMs, allMs, uiTriangles[c], uiArea[c] / 1000.0);
     // One line per configuration for bench/race-frame-table.
     std::fprintf(stderr, "row|%dx%d|%s|%.2f|%.2f|%.2f|%.2f|%.2f\n", width, height, list[c].name, p50, p99,
                  scales[c].scale(), mainMs, allMs);

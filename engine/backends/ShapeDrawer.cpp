@@ -1,8 +1,11 @@
 #include "engine/backends/ShapeDrawer.h"
 
+#include "engine/backends/RectCut.h"
+
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +17,15 @@ static ImVec2 im(Vec2 v) { return {v.x, v.y}; }
 
 ImU32 ShapeDrawer::colour(Vec4 c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, std::clamp(c.w, 0.0f, 1.0f)));
+}
+
+ImU32 ShapeDrawer::over(ImU32 top, ImU32 under) {
+  const ImVec4 t = ImGui::ColorConvertU32ToFloat4(top), u = ImGui::ColorConvertU32ToFloat4(under);
+  const float through = u.w * (1.0f - t.w);
+  const float alpha = t.w + through;
+  if (alpha <= 0.0f) return 0;
+  const auto mix = [&](float a, float b) { return (a * t.w + b * through) / alpha; };
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(mix(t.x, u.x), mix(t.y, u.y), mix(t.z, u.z), alpha));
 }
 
 void ShapeDrawer::pushClip(const ScreenRect& r) { list_.PushClipRect(im(r.min()), im(r.max()), true); }
@@ -56,6 +68,97 @@ private:
 };
 
 } // namespace
+
+namespace {
+
+struct CutVertex {
+  ImVec2 pos, uv;
+  ImVec4 col;
+};
+
+CutVertex lerp(const CutVertex& a, const CutVertex& b, float t) {
+  const auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  return {{mix(a.pos.x, b.pos.x), mix(a.pos.y, b.pos.y)},
+          {mix(a.uv.x, b.uv.x), mix(a.uv.y, b.uv.y)},
+          {mix(a.col.x, b.col.x), mix(a.col.y, b.col.y), mix(a.col.z, b.col.z), mix(a.col.w, b.col.w)}};
+}
+
+} // namespace
+
+void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::function<void(ShapeDrawer&)>& draw) {
+  if (!scratch_) {
+    for (const ScreenRect& r : keep) {
+      pushClip(r);
+      draw(*this);
+      popClip();
+    }
+    return;
+  }
+  ImDrawList& scratch = scratch_->list;
+  scratch._Data = list_._Data;
+  scratch._ResetForNewFrame();
+  scratch.Flags = list_.Flags;
+  scratch.PushClipRectFullScreen();
+  ShapeDrawer into(scratch, solid_);
+  draw(into);
+
+  std::vector<Scratch::Triangle>& triangles = scratch_->triangles;
+  triangles.clear();
+  for (const ImDrawCmd& cmd : scratch.CmdBuffer)
+    for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+      Scratch::Triangle t{{}, {FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX}};
+      for (int k = 0; k < 3; ++k) {
+        t.at[k] = static_cast<int>(cmd.VtxOffset + scratch.IdxBuffer[cmd.IdxOffset + i + k]);
+        t.min = ImMin(t.min, scratch.VtxBuffer[t.at[k]].pos),
+        t.max = ImMax(t.max, scratch.VtxBuffer[t.at[k]].pos);
+      }
+      triangles.push_back(t);
+    }
+  // What is kept: triangles wholly inside share their vertices as they did; cut ones get new corners.
+  std::vector<ImDrawVert>& vertices = scratch_->vertices;
+  std::vector<int>& indices = scratch_->indices;
+  std::vector<int>& kept = scratch_->kept;
+  vertices.clear(), indices.clear();
+  kept.assign(static_cast<std::size_t>(scratch.VtxBuffer.Size), -1);
+  for (const ScreenRect& r : keep) {
+    const ImVec2 lo = im(r.min()), hi = im(r.max());
+    for (const Scratch::Triangle& t : triangles) {
+      if (t.max.x <= lo.x || t.min.x >= hi.x || t.max.y <= lo.y || t.min.y >= hi.y) continue;
+      if (t.min.x >= lo.x && t.max.x <= hi.x && t.min.y >= lo.y && t.max.y <= hi.y) {
+        for (const int from : t.at) {
+          int& to = kept[static_cast<std::size_t>(from)];
+          if (to < 0) {
+            to = static_cast<int>(vertices.size());
+            vertices.push_back(scratch.VtxBuffer[from]);
+          }
+          indices.push_back(to);
+        }
+        continue;
+      }
+      const auto corner = [&](int k) {
+        const ImDrawVert& v = scratch.VtxBuffer[t.at[k]];
+        return CutVertex{v.pos, v.uv, ImGui::ColorConvertU32ToFloat4(v.col)};
+      };
+      const auto p = RectCut<CutVertex>::of(corner(0), corner(1), corner(2), lo, hi, lerp);
+      if (p.n < 3) continue;
+      const int first = static_cast<int>(vertices.size());
+      for (int k = 0; k < p.n; ++k)
+        vertices.push_back({p.v[k].pos, p.v[k].uv, ImGui::ColorConvertFloat4ToU32(p.v[k].col)});
+      for (int k = 1; k + 1 < p.n; ++k) {
+        indices.push_back(first);
+        indices.push_back(first + k);
+        indices.push_back(first + k + 1);
+      }
+    }
+  }
+  if (indices.empty()) return;
+  const TextureScope texture(list_, solid_);
+  list_.PrimReserve(static_cast<int>(indices.size()), static_cast<int>(vertices.size()));
+  // After reserving: a reserve may start a new command with its own vertex offset.
+  const unsigned base = list_._VtxCurrentIdx;
+  for (const ImDrawVert& v : vertices) list_.PrimWriteVtx(v.pos, v.uv, v.col);
+  for (const int i : indices) list_.PrimWriteIdx(static_cast<ImDrawIdx>(base + static_cast<unsigned>(i)));
+}
 
 void ShapeDrawer::box(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {
   if (r.width <= 0.0f || r.height <= 0.0f) return;

@@ -9,6 +9,10 @@
 
 #include <imgui.h>
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 namespace dr {
 
 struct ShapeTexture {
@@ -22,7 +26,23 @@ public:
   // `solid`, when given, is a texture whose every texel is white, sampled texel by texel: plain
   // shapes are drawn with it instead of the font atlas's white pixel, which a software
   // rasteriser samples at a fraction of the cost (no filtering across a large atlas).
-  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr) : list_(list), solid_(solid) {}
+  // What cut() works in: the list it draws into first and its buffers, kept between calls so that
+  // cutting allocates nothing once they have grown.
+  struct Scratch {
+    explicit Scratch(const ImDrawListSharedData* data) : list(data) {}
+    struct Triangle {
+      int at[3];
+      ImVec2 min, max;
+    };
+    ImDrawList list;
+    std::vector<Triangle> triangles;
+    std::vector<ImDrawVert> vertices;
+    std::vector<int> indices, kept;
+  };
+
+  // `scratch`, when given, is what cut() works in.
+  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr, Scratch* scratch = nullptr)
+      : list_(list), solid_(solid), scratch_(scratch) {}
 
   void box(const ScreenRect& r, ImU32 colour, float rounding = 0.0f,
            ImDrawFlags corners = ImDrawFlags_RoundCornersAll);
@@ -36,12 +56,19 @@ public:
   void arc(Vec2 centre, float outer, float inner, float from, float sweep, ImU32 colour,
            const ScreenRect& bounds, const ShapeTexture& tex = {});
 
+  // Draws the plain shapes `draw` puts on the drawer it is handed, cut to each of `keep` (which
+  // should not overlap) in the geometry itself: with whole-pixel edges, the pixels scissor
+  // rectangles would keep, but with no new draw command (each costs a software renderer more than
+  // the pixels it saves), and the shapes made once. Without a scratch list, through the scissor.
+  void cut(std::initializer_list<ScreenRect> keep, const std::function<void(ShapeDrawer&)>& draw);
   // Limits what follows to `r` (intersected with the current clip) until popClip().
   void pushClip(const ScreenRect& r);
   void popClip();
 
   ImDrawList& list() { return list_; }
   static ImU32 colour(Vec4 c);
+  // One colour that, blended once, gives what `top` blended over `under` gives.
+  static ImU32 over(ImU32 top, ImU32 under);
 
 private:
   // Maps the vertices written since `firstVertex` onto the texture over `bounds`.
@@ -51,6 +78,7 @@ private:
 
   ImDrawList& list_;
   ImTextureID solid_ = nullptr;
+  Scratch* scratch_ = nullptr;
 };
 
 } // namespace dr

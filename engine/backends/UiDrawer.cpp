@@ -78,7 +78,8 @@ void UiDrawer::draw(ImDrawList& list) {
 }
 
 void UiDrawer::drawEntry(ImDrawList& list, const UiLayout& layout, const UiLayoutEntry& e) {
-  ShapeDrawer shapes(list, solid_);
+  if (cutInGeometry_ && !scratch_) scratch_ = std::make_unique<ShapeDrawer::Scratch>(list._Data);
+  ShapeDrawer shapes(list, solid_, cutInGeometry_ ? scratch_.get() : nullptr);
   Vec4 tint{1.0f};
   if (e.button) {
     tint = stateTint(e.button->look());
@@ -126,29 +127,71 @@ void UiDrawer::drawButton(ShapeDrawer& shapes, const UiLayoutEntry& e) {
     const float topRound = std::min(rounding, std::min(top.width, top.height) * 0.5f);
     const float lowerRim = body.y + body.height - bodyRound;
     const float rightRim = body.x + body.width - bodyRound;
-    shapes.pushClip({-kFar, lowerRim, 2 * kFar, kFar});
-    shapes.box(shadow, shadowColour, rounding);
-    shapes.popClip();
-    shapes.pushClip({rightRim, -kFar, kFar, lowerRim + kFar});
-    shapes.box(shadow, shadowColour, rounding);
-    shapes.popClip();
-    shapes.pushClip({-kFar, top.y + top.height - topRound, 2 * kFar, kFar});
-    shapes.box(body, bodyColour, rounding);
-    shapes.popClip();
-    // The upper corners too: the face's soft edge there lies over the body's.
-    shapes.pushClip({-kFar, -kFar, 2 * kFar, kFar + top.y + topRound});
-    shapes.box(body, bodyColour, rounding);
-    shapes.popClip();
+    const auto parts = [&](std::initializer_list<ScreenRect> keep, const ScreenRect& box, ImU32 colour) {
+      shapes.cut(keep, [&](ShapeDrawer& s) { s.box(box, colour, rounding); });
+    };
+    const float bottom = body.y + body.height, faceBottom = top.y + top.height;
+    // Between the corners every edge is straight: there a pixel row of soft edge is all that shows.
+    const float innerLeft = std::max(body.x, shadow.x) + std::max(bodyRound, topRound) + 1.0f;
+    const float innerRight = std::min(body.max().x, shadow.max().x) - std::max(bodyRound, topRound) - 1.0f;
+    const float shadowCorner = shadow.y + bodyRound + 1.0f;
+    if (!cutInGeometry_ || innerRight <= innerLeft || shadowCorner >= lowerRim) {
+      parts({{-kFar, lowerRim, 2 * kFar, kFar}, {rightRim, -kFar, kFar, lowerRim + kFar}}, shadow,
+            shadowColour);
+      // The upper corners too: the face's soft edge there lies over the body's.
+      parts(
+          {{-kFar, faceBottom - topRound, 2 * kFar, kFar}, {-kFar, -kFar, 2 * kFar, kFar + top.y + topRound}},
+          body, bodyColour);
+    } else {
+      // Cuts cost no draw command, so the rims are cut to the corners and the edges' strips.
+      const float middle = innerRight - innerLeft;
+      parts({{-kFar, lowerRim, kFar + innerLeft, kFar},
+             {innerLeft, bottom - 1.0f, middle, kFar},
+             {innerRight, lowerRim, kFar, kFar},
+             {rightRim, -kFar, kFar, kFar + shadowCorner},
+             {body.max().x - 1.0f, shadowCorner, kFar, lowerRim - shadowCorner}},
+            shadow, shadowColour);
+      // The upper corners and edge too: the face's soft edge there lies over the body's.
+      const float lower = faceBottom - topRound, upper = top.y + topRound;
+      parts({{-kFar, lower, kFar + innerLeft, kFar},
+             {innerLeft, faceBottom - 1.0f, middle, kFar},
+             {innerRight, lower, kFar, kFar},
+             {-kFar, -kFar, kFar + innerLeft, kFar + upper},
+             {innerLeft, -kFar, middle, kFar + top.y + 1.0f},
+             {innerRight, -kFar, kFar, kFar + upper}},
+            body, bodyColour);
+    }
   } else {
     shapes.box(shadow, shadowColour, rounding);
     shapes.box(body, bodyColour, rounding);
   }
-  shapes.box(top, ShapeDrawer::colour(face), rounding);
   const float glossAlpha = look == ButtonLook::Disabled ? 0.08f : 0.24f;
-  shapes.box({top.x + border, top.y + border, top.width - 2 * border, top.height * 0.45f},
-             ShapeDrawer::colour({1.0f, 1.0f, 1.0f, glossAlpha * face.w}), std::max(0.0f, rounding - border),
-             ImDrawFlags_RoundCornersTop);
+  const ScreenRect gloss{top.x + border, top.y + border, top.width - 2 * border, top.height * 0.45f};
+  const ImU32 glossColour = ShapeDrawer::colour({1.0f, 1.0f, 1.0f, glossAlpha * face.w});
+  if (!blendOnce_ || face.w < 1.0f ||
+      !drawGlossedFace(shapes, top, ShapeDrawer::colour(face), gloss, glossColour, rounding)) {
+    shapes.box(top, ShapeDrawer::colour(face), rounding);
+    shapes.box(gloss, glossColour, std::max(0.0f, rounding - border), ImDrawFlags_RoundCornersTop);
+  }
   shapes.frame(body, ShapeDrawer::colour(alphaScaled(f.borderColour, face.w)), rounding, border);
+}
+
+bool UiDrawer::drawGlossedFace(ShapeDrawer& shapes, const ScreenRect& top, ImU32 face,
+                               const ScreenRect& gloss, ImU32 glossColour, float rounding) {
+  // The face above the gloss's lower edge in the colour the gloss gives it, the rest plain: the two
+  // meet on a whole pixel row, so each pixel is blended once but for the row the gloss's soft edge
+  // crosses, which gets that share of the gloss over it. The gloss's inset from the sides and top
+  // lies under the outline ring.
+  const float split = std::floor(gloss.max().y);
+  if (split <= top.y || split >= top.max().y) return false;
+  constexpr float kFar = 1e6f;
+  shapes.cut({{-kFar, -kFar, 2 * kFar, kFar + split}},
+             [&](ShapeDrawer& s) { s.box(top, ShapeDrawer::over(glossColour, face), rounding); });
+  shapes.cut({{-kFar, split, 2 * kFar, kFar}}, [&](ShapeDrawer& s) { s.box(top, face, rounding); });
+  ImVec4 edge = ImGui::ColorConvertU32ToFloat4(glossColour);
+  edge.w *= gloss.max().y - split;
+  if (edge.w > 0.0f) shapes.box({gloss.x, split, gloss.width, 1.0f}, ImGui::ColorConvertFloat4ToU32(edge));
+  return true;
 }
 
 void UiDrawer::drawPanel(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint) {
@@ -158,13 +201,42 @@ void UiDrawer::drawPanel(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint)
   const ScreenRect& r = e.rect;
   const float rounding = look.cornerRadius * e.scale;
   if (look.shadow) {
-    const float drop = 6.0f * e.scale;
-    shapes.box({r.x, r.y + drop, r.width, r.height}, ShapeDrawer::colour(alphaScaled(palette::kShadow, c.w)),
-               rounding);
+    const ScreenRect shadow{r.x, r.y + 6.0f * e.scale, r.width, r.height};
+    const Vec4 shade = alphaScaled(palette::kShadow, c.w);
+    if (!blendOnce_ || !drawOverShadow(shapes, r, c, shadow, shade, rounding)) {
+      shapes.box(shadow, ShapeDrawer::colour(shade), rounding);
+      shapes.box(r, ShapeDrawer::colour(c), rounding);
+    }
+  } else {
+    shapes.box(r, ShapeDrawer::colour(c), rounding);
   }
-  shapes.box(r, ShapeDrawer::colour(c), rounding);
   if (look.borderWidth > 0.0f)
     shapes.frame(r, ShapeDrawer::colour(look.borderColour * tint), rounding, look.borderWidth * e.scale);
+}
+
+bool UiDrawer::drawOverShadow(ShapeDrawer& shapes, const ScreenRect& r, Vec4 colour, const ScreenRect& shadow,
+                              Vec4 shade, float rounding) {
+  // Between the rounded corners the panel and its shadow have straight edges, so there the two
+  // are three flat bands: the panel alone, both (one colour, blended once), the shadow alone. The
+  // corners keep both layers, cut to columns by the scissor at whole pixels, where the bands meet them.
+  const float round = std::min(rounding, std::min(r.width, r.height) * 0.5f);
+  const float left = std::ceil(r.x + round + 0.5f);
+  const float right = std::floor(r.x + r.width - round - 0.5f);
+  const float below = shadow.y - r.y;
+  if (right <= left || below < 0.0f || shadow.x != r.x || shadow.width != r.width ||
+      shadow.height != r.height)
+    return false;
+  const ImU32 panel = ShapeDrawer::colour(colour), shadowColour = ShapeDrawer::colour(shade);
+  const float bottom = r.y + r.height;
+  shapes.box({left, r.y, right - left, below}, panel);
+  shapes.box({left, shadow.y, right - left, bottom - shadow.y}, ShapeDrawer::over(panel, shadowColour));
+  shapes.box({left, bottom, right - left, below}, shadowColour);
+  constexpr float kFar = 1e6f;
+  shapes.cut({{-kFar, -kFar, kFar + left, 2 * kFar}, {right, -kFar, kFar, 2 * kFar}}, [&](ShapeDrawer& s) {
+    s.box(shadow, shadowColour, rounding);
+    s.box(r, panel, rounding);
+  });
+  return true;
 }
 
 static float startAngle(FillOrigin o) {

@@ -14,13 +14,16 @@
 // and, when images carry renderer textures, a resolver from the UI's texture handles to what the
 // ImGui backend binds (with the OpenGL3 backend, the GL texture name cast to ImTextureID).
 
+#include "engine/backends/ShapeDrawer.h"
 #include "engine/backends/UiFontSet.h"
 #include "engine/core/Math.h"
+#include "engine/ui/ScreenRect.h"
 
 #include <imgui.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace dr {
 
@@ -28,7 +31,6 @@ class UiLayout;
 class UiSystem;
 struct UiLayoutEntry;
 struct GuiCommand;
-class ShapeDrawer;
 
 class UiDrawer {
 public:
@@ -46,6 +48,12 @@ public:
   void setSolidTexture(ImTextureID solid) { solid_ = solid; }
   // On (the default), what an opaque button face hides is not drawn beneath it.
   void setTrimHidden(bool on) { trimHidden_ = on; }
+  // On (the default), layers that lie over each other are blended once, in the colour they make
+  // together: a panel and its drop shadow, an opaque button face and its gloss.
+  void setBlendOnce(bool on) { blendOnce_ = on; }
+  // On (the default), the parts of shapes that show are cut out in the geometry, not by scissor
+  // rectangles, so they share one draw command.
+  void setCutInGeometry(bool on) { cutInGeometry_ = on; }
   // On, text outlines are drawn from four copies, not eight (see TextDrawer).
   void setLightOutline(bool on) { lightOutline_ = on; }
 
@@ -58,7 +66,15 @@ private:
   ImTextureID resolve(std::uint64_t handle) const;
   void drawEntry(ImDrawList& list, const UiLayout& layout, const UiLayoutEntry& e);
   void drawButton(ShapeDrawer& shapes, const UiLayoutEntry& e);
+  // An opaque face `top` with its `gloss` in one layer; false, having drawn nothing, when the
+  // shapes do not allow it.
+  bool drawGlossedFace(ShapeDrawer& shapes, const ScreenRect& top, ImU32 face, const ScreenRect& gloss,
+                       ImU32 glossColour, float rounding);
   void drawPanel(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint);
+  // A rounded box over its drop shadow (the same box lower down) with their overlap blended once;
+  // false, having drawn nothing, when the shapes do not allow it.
+  bool drawOverShadow(ShapeDrawer& shapes, const ScreenRect& r, Vec4 colour, const ScreenRect& shadow,
+                      Vec4 shade, float rounding);
   void drawImage(ShapeDrawer& shapes, const UiLayoutEntry& e, Vec4 tint);
   void drawSlider(ShapeDrawer& shapes, const UiLayoutEntry& e);
   void drawToggle(ImDrawList& list, ShapeDrawer& shapes, const UiLayoutEntry& e);
@@ -69,6 +85,9 @@ private:
   TextureResolver resolver_;
   ImTextureID solid_ = nullptr;
   bool trimHidden_ = true;
+  bool blendOnce_ = true;
+  bool cutInGeometry_ = true;
+  std::unique_ptr<ShapeDrawer::Scratch> scratch_; // what shapes are cut in
   bool lightOutline_ = false;
 };
 

@@ -29,6 +29,7 @@ SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   tagsChanged();
   SceneObject& o = *objects_.back();
+  o.serial_ = ++objectsMade_;
   if (parent) o.transform().setParent(&parent->transform(), false);
   return o;
 }

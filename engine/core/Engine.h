@@ -181,6 +181,7 @@ private:
   std::vector<EngineSystem*> systems_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::uint64_t objectsMade_ = 0;
   mutable std::map<std::string, std::vector<SceneObject*>, std::less<>> tagIndex_;
   mutable bool tagIndexValid_ = false;
   std::vector<Component*> components_; // creation order; destroyed entries are swept

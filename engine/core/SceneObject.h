@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
   std::string path() const;
 
   bool destroyed() const { return destroyed_; }
+  // Its place in the order its engine made objects: a later object has a larger serial. Never
+  // reused, so it names this object even after it is gone.
+  std::uint64_t serial() const { return serial_; }
   bool keptAcrossLoads() const { return kept_; }
 
   template <class T, class... Args> T& add(Args&&... args) {
@@ -96,6 +100,7 @@ private:
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool kept_ = false;
+  std::uint64_t serial_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

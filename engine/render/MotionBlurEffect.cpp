@@ -83,17 +83,17 @@ bool MotionBlurEffect::ensureTarget(Renderer& renderer, int width, int height) {
 void MotionBlurEffect::imageReady(RenderSystem& system, Renderer& renderer, const SceneCamera& camera) {
   CameraInfo* info = object().get<CameraInfo>();
   if (!info) return;
-  const CameraView view = camera.view();
+  const CameraView view = system.view(camera);
   const float w = static_cast<float>(renderer.screenWidth()) * view.viewport.width;
   const float h = static_cast<float>(renderer.screenHeight()) * view.viewport.height;
-  const std::uint64_t frame = engine().time().frameCount();
+  const std::uint64_t frame = system.picture();
   info->advance(view, h > 0.0f ? w / h : 1.0f, frame);
 
   std::vector<ObjectBlur*> mine;
   for (ObjectBlur* o : m_blurObjects())
     if (&o->engine() == &engine()) mine.push_back(o);
   // Kept up to date while the blur is off too, so switching it on smears nothing stale.
-  for (ObjectBlur* o : mine) o->updateMatrices(*info, renderer, frame);
+  for (ObjectBlur* o : mine) o->updateMatrices(*info, renderer, frame, system.worldMatrix(o->object()));
   if (!blurring || !pass_ || !m_velocityCamera) return;
   pass_->velocity = {};
   // Only where something moves is there a velocity to draw or a pixel to blur.

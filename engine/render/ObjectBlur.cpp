@@ -51,8 +51,8 @@ void ObjectBlur::onDestroy() {
   m_stretchMaterial = {};
 }
 
-void ObjectBlur::updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame) {
-  const Mat4 model = transform().worldMatrix();
+void ObjectBlur::updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame,
+                                const Mat4& model) {
   if (seen_ && frame != frame_) m_prevModelMatrix = model_;
   seen_ = true;
   frame_ = frame;

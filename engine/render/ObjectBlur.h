@@ -33,9 +33,10 @@ public:
   MaterialId m_regularMaterial{}; // the renderer's material while not in the velocity pass
   Mat4 m_prevModelMatrix{1.0f};   // last frame's local-to-world matrix
 
-  // The matrices of `frame` for the velocity pass, from the camera's, into the stretch material.
-  // On a new frame the pose of the one before becomes the last; drawing a frame again keeps it.
-  void updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame);
+  // The matrices of `frame` for the velocity pass, from the camera's and `model` (where the frame
+  // draws this object), into the stretch material. On a new frame the pose of the one before
+  // becomes the last; drawing a frame again keeps it.
+  void updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame, const Mat4& model);
   // What its velocity can cover on the camera's picture (see MotionBlurRegion), from the
   // matrices of the last updateMatrices; empty while it is not drawn.
   ViewportRect screenArea(const CameraInfo& camera, const Renderer& renderer) const;

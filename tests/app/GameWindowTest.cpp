@@ -83,21 +83,52 @@ TEST(GameWindow, SpeedStepsChangeNoPixelButFarProps) {
   window->setRenderScaleFixed(1.0f);
 
   GameWindow::Tuning plain = GameWindow::Tuning::none();
-  // Far props, text outlines and rounded corners change on purpose; the other steps must change
-  // nothing.
+  // Far props, text outlines, rounded corners and UI layers blended once change on purpose; the
+  // other steps must change nothing.
   plain.lowDetail = true;
   plain.uiLightOutline = GameWindow::Tuning{}.uiLightOutline;
   plain.uiArcError = GameWindow::Tuning{}.uiArcError;
+  plain.uiBlendOnce = GameWindow::Tuning{}.uiBlendOnce;
+  plain.uiCutInGeometry = GameWindow::Tuning{}.uiCutInGeometry; // below
   window->setTuning(plain);
   const Image before = shot(*window);
   window->setTuning(GameWindow::Tuning{});
   const Image after = shot(*window);
+  // Pixels whose colour differs by more than `tolerance` in a channel, and the largest difference.
+  const auto compare = [](const Image& a, const Image& b, int tolerance) {
+    std::pair<std::size_t, int> out{0, 0};
+    for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+      int most = 0;
+      for (std::size_t k = 0; k < 3; ++k)
+        most = std::max(most, std::abs(int(a.pixels[i + k]) - b.pixels[i + k]));
+      out.first += most > tolerance;
+      out.second = std::max(out.second, most);
+    }
+    return out;
+  };
   ASSERT_EQ(before.pixels.size(), after.pixels.size());
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < before.pixels.size(); i += 4)
-    differing += before.pixels[i] != after.pixels[i] || before.pixels[i + 1] != after.pixels[i + 1] ||
-                 before.pixels[i + 2] != after.pixels[i + 2];
-  EXPECT_EQ(differing, 0u);
+  // A level of rounding where a shape is cut in the geometry (see below).
+  EXPECT_EQ(compare(before, after, 1).first, 0u);
+
+  // Cut in the geometry, shapes show the pixels the scissor showed; the colours interpolated at
+  // the cuts may round a level the other way.
+  GameWindow::Tuning scissored;
+  scissored.uiCutInGeometry = false;
+  window->setTuning(scissored);
+  const Image scissor = shot(*window);
+  EXPECT_EQ(compare(scissor, after, 1).first, 0u);
+
+  // Blended once, a panel over its shadow and a button face with its gloss give the same colours
+  // (to rounding), but for the soft edges of the buttons' outline rings: a shade on a few pixels.
+  GameWindow::Tuning layered;
+  layered.uiBlendOnce = false;
+  window->setTuning(layered);
+  const Image layers = shot(*window);
+  window->setTuning(GameWindow::Tuning{});
+  const auto [shaded, most] = compare(layers, after, 3);
+  EXPECT_GT(compare(layers, after, 0).first, 0u);
+  EXPECT_LT(shaded, before.pixels.size() / 4 / 200);
+  EXPECT_LE(most, 48);
 }
 
 TEST(GameWindow, FrameStatsReachTheOverlayTheDumpAndTheCsvFile) {
@@ -219,6 +250,8 @@ TEST(GameWindow, DisplaySettingsDriveThePacerAndTheRenderScale) {
     session.settings().change(next);
     frames(*window, 2);
     EXPECT_EQ(window->frameCap(), c.cap);
+    // Offscreen every frame runs one step, so no picture falls between two.
+    EXPECT_FALSE(session.renderSystem()->interpolating()) << "cap " << c.cap;
     EXPECT_EQ(window->renderScale().isAuto(), c.automatic) << "cap " << c.cap;
     if (c.automatic)
       EXPECT_DOUBLE_EQ(window->renderScale().targetMs(), c.targetMs) << "cap " << c.cap;

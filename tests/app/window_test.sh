@@ -8,6 +8,7 @@
 # Usage: window_test.sh DUSTRIDERS CLOSE_WINDOW PROFILE_MATCHES_DUMP
 set -euo pipefail
 game="$1" close_window="$2" profile_matches_dump="$3"
+await_status="$(cd "$(dirname "$0")" && pwd)/await_status.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
@@ -15,7 +16,7 @@ mkdir -p "$work/Pictures"
 
 # Steer right on K instead of the arrow, through the settings panel (headless); the panel writes
 # the settings file the windowed game reads. The motion blur goes off there too: on a software
-# renderer it halves the frame rate, and the waits below are in wall-clock seconds.
+# renderer it halves the frame rate.
 "$game" script - <<SCRIPT
 settings "$XDG_CONFIG_HOME/dustriders/settings.json"
 scene desert
@@ -40,42 +41,46 @@ field() { grep -o "\"$2\": [^,}]*" "$1" | head -n 1 | sed 's/^[^:]*: //; s/"//g'
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   set -euo pipefail
   game="$0" work="$1" close_window="$2"
-  "$game" --ads off --scene showcase --frames 420 --profile :memory: --dump "$work/state.json" &
+  source "$3"
+  st="$work/showcase.status"
+  "$game" --ads off --scene showcase --frames 420 --profile :memory: --dump "$work/state.json" --status "$st" &
   pid=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
-  sleep 1
+  await_steps "$st" 30
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool key --window "$win" space
-  sleep 0.3
+  await_more "$st" 10
   # The HONK button sits 30 px in from the bottom-right corner, 220 x 90.
   xdotool mousemove --window "$win" 1150 645 click 1
-  sleep 0.3
+  await_more "$st" 10
   xdotool key --window "$win" F12
-  sleep 0.2
+  await_more "$st" 5
   xdotool key --window "$win" F12
   wait $pid
 
   # A race on a real profile, left by the close button of the window once level 1'"'"'s intro
   # (about 3.3 s) has landed and the race has started.
-  "$game" --ads off --autopilot --profile "$work/profile.db" --dump "$work/closed.json" &
+  st="$work/closed.status"
+  "$game" --ads off --autopilot --profile "$work/profile.db" --dump "$work/closed.json" --status "$st" &
   pid=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
-  sleep 6
+  await_steps "$st" 360
   "$close_window" "$win"
   status=0
   wait $pid || status=$?
   echo "$status" > "$work/close-status"
 
   # The race: K, held from the start, steers the bike right once the start camera is done.
-  "$game" --ads off --level 1 --frames 480 --profile :memory: --dump "$work/race.json" &
+  st="$work/race.status"
+  "$game" --ads off --level 1 --frames 480 --profile :memory: --dump "$work/race.json" --status "$st" &
   pid=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
-  sleep 1
+  await_steps "$st" 30
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool keydown --window "$win" k
   wait $pid
   xdotool keyup --window "$win" k 2>/dev/null || true
-' "$game" "$work" "$close_window"
+' "$game" "$work" "$close_window" "$await_status"
 
 honks=$(grep -o '"honks": [0-9]*' "$work/state.json" | grep -o '[0-9]*$' || echo 0)
 shots=$(ls "$work/Pictures"/dustriders-*.png 2>/dev/null | wc -l)
@@ -93,27 +98,31 @@ grep -q '"tiltSpeed"' "$work/closed.json" || { echo "expected the race to have w
 echo "window close saved the profile"
 
 # --- The keyboard alone: Play, RACE to the map, a level, back twice, exit and yes. ---
+# Each key waits for what the one before did (a scene, a focused button) in the game's status.
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   set -euo pipefail
-  "$0" --ads off --scene mainMenu3 --frames 3600 --profile "$1/keys.db" --dump "$1/keys.json" &
+  source "$2"
+  st="$1/keys.status"
+  "$0" --ads off --scene mainMenu3 --frames 7200 --profile "$1/keys.db" --dump "$1/keys.json" --status "$st" &
   game=$!
   win=$(xdotool search --sync --name "Dust Riders" | head -n 1)
-  sleep 2
+  await_steps "$st" 60
   xdotool windowactivate --sync "$win" 2>/dev/null || true
-  # Keys during a scene load land on a loading panel, which takes none: the waits are generous,
-  # since the game clock runs by frames and a busy machine draws them slower.
-  k() { xdotool key --window "$win" "$@"; sleep 0.6; }
-  k Down                 # the ring shows, on PLAY
-  k Return; sleep 5      # to the garage
-  k Down                 # the ring shows, on RACE
-  k Return; sleep 0.5    # the level map, on level 1
-  k Return               # level 1 chosen
-  k Escape; k Escape     # the map closes, then the garage
-  sleep 3
-  k Escape               # the exit asks first
-  k Left; k Return       # YES
+  k() { xdotool key --window "$win" "$1"; await_more "$st" 10; }
+  k Down; await "$st" "focus playBtn"                # the ring shows, on PLAY
+  k Return; await "$st" "scene bikeSelectLevel 2"    # to the garage
+  await "$st" "focus nextItem"
+  k Down                                             # the ring shows, on RACE
+  k Return; await "$st" "focus levelBtn1"            # the level map, on level 1
+  k Return                                           # level 1 chosen
+  k Escape; await "$st" "focus nextItem"             # the map closes
+  k Escape; await "$st" "scene mainMenu3"            # then the garage
+  await "$st" "focus playBtn"
+  k Escape; await "$st" "focus noExitBtn"            # the exit asks first
+  k Left; await "$st" "focus yesExitBtn"
+  xdotool key --window "$win" Return                 # YES
   wait $game
-' "$game" "$work"
+' "$game" "$work" "$await_status"
 echo "keyboard: scene=$(field "$work/keys.json" scene) quit=$(field "$work/keys.json" quitRequested) levels=$(field "$work/keys.json" levels)"
 [ "$(field "$work/keys.json" quitRequested)" = true ] || { echo "expected the keyboard to reach the exit's YES"; exit 1; }
 [ "$(field "$work/keys.json" scene)" = mainMenu3 ] || { echo "expected the keyboard to come back to the main menu"; exit 1; }

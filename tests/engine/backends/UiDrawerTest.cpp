@@ -3,12 +3,14 @@
 #include "engine/backends/UiDrawer.h"
 #include "engine/backends/HeadlessGui.h"
 #include "engine/backends/ShapeDrawer.h"
+#include "engine/backends/UiDrawArea.h"
 #include "engine/backends/UiFontLoader.h"
 #include "tests/engine/ui/UiScene.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -20,11 +22,63 @@ namespace {
 struct Triangle {
   ImDrawVert v[3];
   ImTextureID texture;
+  ImVec4 clip;
+};
+
+// The font atlas as the GL backend samples it (bilinear, clamped), for the picture a draw list makes.
+struct Atlas {
+  int width = 0, height = 0;
+  const unsigned char* rgba = nullptr; // owned by the gui's atlas
+
+  Vec4 texel(int x, int y) const {
+    x = std::clamp(x, 0, width - 1), y = std::clamp(y, 0, height - 1);
+    const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return Vec4{p[0], p[1], p[2], p[3]} / 255.0f;
+  }
+  Vec4 sample(ImVec2 uv) const {
+    const float x = uv.x * width - 0.5f, y = uv.y * height - 0.5f;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - x0, fy = y - y0;
+    return glm::mix(glm::mix(texel(x0, y0), texel(x0 + 1, y0), fx),
+                    glm::mix(texel(x0, y0 + 1), texel(x0 + 1, y0 + 1), fx), fy);
+  }
 };
 
 // Every triangle the UI put in the draw list, with helpers that look at one colour at a time.
 struct Geometry {
   std::vector<Triangle> triangles;
+  Atlas atlas;
+  double blendedArea = 0.0; // UiDrawArea of the list
+  int commands = 0;         // draw commands with triangles
+
+  // The colour at `p` after every triangle is blended over `background` in order, as the GL
+  // backend does (scissor, vertex colour times texture, source-alpha blending). Textures other than
+  // the atlas count as white.
+  Vec3 pictureAt(Vec2 p, Vec3 background) const {
+    Vec3 c = background;
+    for (const Triangle& t : triangles) {
+      if (p.x < t.clip.x || p.y < t.clip.y || p.x >= t.clip.z || p.y >= t.clip.w) continue;
+      const ImVec2 a = t.v[0].pos, b = t.v[1].pos, d = t.v[2].pos;
+      const float area = (b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y);
+      if (area == 0.0f) continue;
+      const float w1 = ((p.x - a.x) * (d.y - a.y) - (d.x - a.x) * (p.y - a.y)) / area;
+      const float w2 = ((b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y)) / area;
+      const float w0 = 1.0f - w1 - w2;
+      if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
+      const auto vec = [](ImU32 u) {
+        const ImVec4 f = ImGui::ColorConvertU32ToFloat4(u);
+        return Vec4{f.x, f.y, f.z, f.w};
+      };
+      Vec4 src = vec(t.v[0].col) * w0 + vec(t.v[1].col) * w1 + vec(t.v[2].col) * w2;
+      if (!t.texture) {
+        const ImVec2 uv{t.v[0].uv.x * w0 + t.v[1].uv.x * w1 + t.v[2].uv.x * w2,
+                        t.v[0].uv.y * w0 + t.v[1].uv.y * w1 + t.v[2].uv.y * w2};
+        src *= atlas.sample(uv);
+      }
+      c = Vec3(src) * src.w + c * (1.0f - src.w);
+    }
+    return c;
+  }
 
   static bool solid(const Triangle& t, ImU32 c) {
     return t.v[0].col == c && t.v[1].col == c && t.v[2].col == c;
@@ -74,8 +128,15 @@ struct DrawScene : UiScene {
         for (int k = 0; k < 3; ++k)
           t.v[k] = list.VtxBuffer[cmd.VtxOffset + list.IdxBuffer[cmd.IdxOffset + i + k]];
         t.texture = cmd.TextureId;
+        t.clip = cmd.ClipRect;
         g.triangles.push_back(t);
       }
+    g.blendedArea = UiDrawArea::of(list);
+    for (const ImDrawCmd& cmd : list.CmdBuffer) g.commands += cmd.ElemCount > 0;
+    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    unsigned char* pixels = nullptr;
+    fonts.GetTexDataAsRGBA32(&pixels, &g.atlas.width, &g.atlas.height);
+    g.atlas.rgba = pixels;
     gui.endFrame();
     return g;
   }
@@ -109,6 +170,156 @@ TEST(UiDrawer, APanelCoversItsLaidOutRectangleAtBothSizes) {
     const float full = expected.width * expected.height;
     EXPECT_LT(g.area(kMarkerU32), full);
     EXPECT_GT(g.area(kMarkerU32), full * 0.95f);
+  }
+}
+
+// The largest difference of any colour channel between the pictures `a` and `b` make at the pixels
+// of `area` (sampled just off their centres, so no sample sits on an edge), over a dark and a light
+// background.
+float largestDifference(const Geometry& a, const Geometry& b, const ScreenRect& area) {
+  float most = 0.0f;
+  for (float y = std::floor(area.y) + 0.51f; y < area.max().y; y += 1.0f)
+    for (float x = std::floor(area.x) + 0.53f; x < area.max().x; x += 1.0f)
+      for (const Vec3 background : {Vec3{0.05f, 0.1f, 0.2f}, Vec3{0.9f, 0.8f, 0.6f}}) {
+        const Vec3 d = glm::abs(a.pictureAt({x, y}, background) - b.pictureAt({x, y}, background));
+        most = std::max({most, d.x, d.y, d.z});
+      }
+  return most;
+}
+
+ScreenRect grown(const ScreenRect& r, float by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+TEST(UiDrawer, APanelAndItsShadowAreBlendedOnceWhereTheyOverlapWithTheSamePicture) {
+  struct Case {
+    Vec2 window;
+    Vec4 colour;
+    float cornerRadius;
+  };
+  const Case cases[] = {
+      {{1280, 720}, {0.10f, 0.05f, 0.02f, 0.72f}, 18}, // a HUD plate over the road
+      {{1280, 720}, {0.17f, 0.09f, 0.04f, 1.0f}, 18},
+      {{1920, 1080}, {0.10f, 0.05f, 0.02f, 0.72f}, 18},
+      {{1280, 720}, {0.10f, 0.05f, 0.02f, 0.5f}, 0},
+  };
+  for (const Case& c : cases) {
+    DrawScene s;
+    UiPanel& p =
+        UiFactory::panel(s.root(), "healthBarHud", UiPlacement::at(anchor::kTopCentre, {0, 8}, {440, 84}));
+    p.look().colour = c.colour;
+    p.look().cornerRadius = c.cornerRadius;
+    p.look().borderWidth = 0.0f;
+    s.ui.setWindowSize(c.window);
+    const ScreenRect r = *s.ui.rectOf("healthBarHud");
+    const float scale = c.window.y / 720.0f, drop = 6.0f * scale, round = c.cornerRadius * scale;
+    s.drawer.setBlendOnce(false);
+    const Geometry layered = s.draw();
+    s.drawer.setBlendOnce(true);
+    const Geometry once = s.draw();
+    const std::string what = std::to_string(int(c.window.x)) + " alpha " + std::to_string(c.colour.w);
+    EXPECT_LE(largestDifference(layered, once, grown({r.x, r.y, r.width, r.height + drop}, 3)), 2.5f / 255)
+        << what;
+    // Each layer alone covers the panel's area; where the straight edges meet, both go at once.
+    const float panel = r.width * r.height, overlap = (r.width - 2 * round) * (r.height - drop);
+    EXPECT_NEAR(layered.blendedArea, 2 * panel, panel * 0.02f) << what;
+    EXPECT_NEAR(once.blendedArea, 2 * panel - overlap, panel * 0.03f) << what;
+  }
+}
+
+// The pixels of `area` (their centres) where the pictures of `a` and `b` differ by more than
+// `tolerance` in any channel, over a mid-grey background, and the largest difference.
+struct Differences {
+  std::vector<Vec2> pixels;
+  float most = 0.0f;
+};
+Differences differences(const Geometry& a, const Geometry& b, const ScreenRect& area, float tolerance) {
+  Differences out;
+  for (float y = std::floor(area.y) + 0.51f; y < area.max().y; y += 1.0f)
+    for (float x = std::floor(area.x) + 0.53f; x < area.max().x; x += 1.0f) {
+      const Vec3 d = glm::abs(a.pictureAt({x, y}, Vec3{0.3f}) - b.pictureAt({x, y}, Vec3{0.3f}));
+      const float most = std::max({d.x, d.y, d.z});
+      out.most = std::max(out.most, most);
+      if (most > tolerance) out.pixels.push_back({x, y});
+    }
+  return out;
+}
+
+TEST(UiDrawer, AnOpaqueButtonFaceCarriesItsGlossInOneLayerWithTheSamePicture) {
+  struct Case {
+    Vec2 window;
+    Vec2 size;
+    bool held;
+  };
+  const Case cases[] = {{{1280, 720}, {150, 110}, false},
+                        {{1280, 720}, {150, 110}, true},
+                        {{1920, 1080}, {96, 96}, false},
+                        {{1366, 768}, {360, 84}, false}};
+  for (const Case& c : cases) {
+    DrawScene s;
+    UiFactory::button(s.root(), "fireBtn", UiPlacement::at(anchor::kTopLeft, {100, 100}, c.size));
+    s.ui.setWindowSize(c.window);
+    if (c.held) {
+      ASSERT_TRUE(s.ui.press("fireBtn"));
+    }
+    const ScreenRect r = *s.ui.rectOf("fireBtn");
+    const float scale = c.window.y / 720.0f;
+    s.drawer.setBlendOnce(false);
+    const Geometry layered = s.draw();
+    s.drawer.setBlendOnce(true);
+    const Geometry once = s.draw();
+    const std::string what = std::to_string(int(c.window.x)) + (c.held ? " held" : "");
+    // The picture is the same but on the outline ring, whose soft edges now show the gloss a pixel
+    // further out: a shade there at most.
+    const float lip = std::min(7.0f * scale, r.height * 0.25f), push = c.held ? lip * 0.6f : 0.0f;
+    const ScreenRect body{r.x, r.y + push, r.width, r.height - push};
+    const float ring = 3.0f * scale + 1.0f, corner = 20.0f * scale + 1.0f;
+    const Differences d = differences(layered, once, grown(r, 4), 3.0f / 255);
+    EXPECT_LE(d.most, 0.16f) << what;
+    for (const Vec2 p : d.pixels) {
+      const Vec2 in = glm::min(p - body.min(), body.max() - p);
+      const bool onRing = std::min(in.x, in.y) < ring || (in.x < corner && in.y < corner);
+      EXPECT_TRUE(onRing) << what << ": " << p.x << "," << p.y;
+    }
+    // The gloss no longer lies over the face.
+    const float gloss = (r.width - 6 * scale) * (r.height - lip) * 0.45f;
+    EXPECT_NEAR(layered.blendedArea - once.blendedArea, gloss, gloss * 0.1f) << what;
+  }
+  // A see-through (disabled) face keeps both layers.
+  DrawScene s;
+  UiButton& b =
+      UiFactory::button(s.root(), "fireBtn", UiPlacement::at(anchor::kTopLeft, {100, 100}, {150, 110}));
+  b.setInteractable(false);
+  s.drawer.setBlendOnce(false);
+  const double layered = s.draw().blendedArea;
+  s.drawer.setBlendOnce(true);
+  EXPECT_DOUBLE_EQ(s.draw().blendedArea, layered);
+}
+
+TEST(UiDrawer, ShapesCutInTheGeometryShowWhatTheScissorShowedInOneCommand) {
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1366, 768}}) {
+    DrawScene s;
+    UiFactory::button(s.root(), "fireBtn", UiPlacement::at(anchor::kTopLeft, {100, 100}, {150, 110}));
+    UiFactory::button(s.root(), "leftBtn", UiPlacement::at(anchor::kTopLeft, {100, 300}, {150, 110}));
+    UiPanel& p =
+        UiFactory::panel(s.root(), "timerBG", UiPlacement::at(anchor::kTopLeft, {400, 100}, {210, 70}));
+    p.look().colour = {0.10f, 0.05f, 0.02f, 0.72f};
+    s.ui.setWindowSize(window);
+    ASSERT_TRUE(s.ui.press("leftBtn")); // sunk by a fraction of a pixel
+    s.drawer.setCutInGeometry(false);
+    const Geometry scissored = s.draw();
+    s.drawer.setCutInGeometry(true);
+    const Geometry cut = s.draw();
+    const std::string what = std::to_string(int(window.x));
+    for (const char* name : {"fireBtn", "leftBtn"})
+      EXPECT_LE(largestDifference(scissored, cut, grown(*s.ui.rectOf(name), 4)), 1.5f / 255) << what << name;
+    EXPECT_LE(largestDifference(scissored, cut, grown(*s.ui.rectOf("timerBG"), 10)), 1.5f / 255) << what;
+    // Free of draw commands, the buttons' rims are cut to their corners and edge strips.
+    const ScreenRect button = *s.ui.rectOf("fireBtn");
+    EXPECT_LT(cut.blendedArea, scissored.blendedArea - 2 * 0.25f * button.width * button.height) << what;
+    // The plain shapes on the solid texture and the outlines on the atlas.
+    EXPECT_GE(scissored.commands, 10) << what;
+    EXPECT_LE(cut.commands, 6) << what;
   }
 }
 
@@ -272,8 +483,12 @@ TEST(UiDrawer, AHeldButtonFaceSinksAndADisabledOneGoesGrey) {
   UiButton& b =
       UiFactory::button(s.root(), "pauseBtn", UiPlacement::at(anchor::kTopLeft, {100, 100}, {200, 80}));
   b.face().colour = kMarker;
-  const float normalTop = s.draw().bounds(kMarkerU32).y;
+  // The face's upper part carries the gloss.
+  const ImU32 glossed = ShapeDrawer::over(ShapeDrawer::colour({1.0f, 1.0f, 1.0f, 0.24f}), kMarkerU32);
+  const Geometry normal = s.draw();
+  const float normalTop = normal.bounds(glossed).y;
   EXPECT_NEAR(normalTop, 100.5f, 0.01f); // the solid core of an anti-aliased fill
+  EXPECT_GT(normal.bounds(kMarkerU32).y, normalTop + 30.0f);
   ASSERT_TRUE(s.ui.press("pauseBtn"));
   const Geometry held = s.draw();
   EXPECT_EQ(held.count(kMarkerU32), 0u); // a held face is darker

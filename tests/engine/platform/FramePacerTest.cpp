@@ -17,6 +17,8 @@ struct LoopRun {
   int pictures = 0;
   int steps = 0;
   std::vector<int> stepsPerPicture;
+  std::vector<double> fractions;
+  std::vector<double> shown; // the scene's time each picture shows, in steps from the first frame
 };
 
 // The window's loop on a made-up clock: each frame runs the steps due and draws in `workMs`,
@@ -30,6 +32,8 @@ LoopRun loop(FramePacer& pacer, Clock::time_point& now, double seconds, double w
     const int steps = pacer.stepsDue(now);
     run.steps += steps;
     run.stepsPerPicture.push_back(steps);
+    run.fractions.push_back(pacer.stepFraction());
+    run.shown.push_back(run.steps - 2 + pacer.stepFraction());
     now += msec(workMs);
     ++run.pictures;
     const Clock::duration wait = pacer.waitAfter(now);
@@ -59,7 +63,8 @@ TEST(FramePacer, EachCapShowsItsPicturesWhileTheGameKeepsSixtyStepsASecond) {
 }
 
 TEST(FramePacer, PicturesOnTheBeatRunAnEvenShareOfSteps) {
-  const std::vector<std::pair<int, std::vector<int>>> cases = {{30, {2}}, {60, {1}}, {120, {0, 1}}};
+  // At 120 the step runs with the picture half-way to it, which shows the scene half a step on.
+  const std::vector<std::pair<int, std::vector<int>>> cases = {{30, {2}}, {60, {1}}, {120, {1, 0}}};
   for (const auto& [cap, pattern] : cases) {
     FramePacer pacer(cap);
     Clock::time_point now{};
@@ -69,6 +74,54 @@ TEST(FramePacer, PicturesOnTheBeatRunAnEvenShareOfSteps) {
       EXPECT_EQ(run.stepsPerPicture[i], pattern[(i - 1) % pattern.size()])
           << "cap " << cap << " picture " << i;
   }
+}
+
+struct FractionCase {
+  int cap;
+  double workMs;
+  std::vector<double> pattern; // the fractions from the second picture on, repeating
+};
+
+TEST(FramePacer, PicturesBetweenStepsShowTheSceneTheFractionOfAStepOn) {
+  const std::vector<FractionCase> cases = {
+      {30, 3.0, {1.0}},
+      {60, 3.0, {1.0}}, // on its step, though the wake-up came late
+      {120, 3.0, {0.5, 1.0}},
+      {0, 1000.0 / 240.0, {0.25, 0.5, 0.75, 1.0}}, // no cap: as far on as the clock is
+  };
+  for (const FractionCase& c : cases) {
+    FramePacer pacer(c.cap);
+    Clock::time_point now{};
+    const LoopRun run = loop(pacer, now, 1.0, c.workMs, c.cap == 0 ? 0.0 : 0.05);
+    EXPECT_EQ(run.fractions.front(), 1.0) << "cap " << c.cap;
+    for (std::size_t i = 1; i < run.fractions.size(); ++i) {
+      // (the made-up frames are whole nanoseconds, so no cap drifts a little behind the steps)
+      EXPECT_NEAR(run.fractions[i], c.pattern[(i - 1) % c.pattern.size()], 1e-4)
+          << "cap " << c.cap << " picture " << i;
+      EXPECT_GT(run.shown[i], run.shown[i - 1]) << "cap " << c.cap << " picture " << i;
+    }
+  }
+}
+
+TEST(FramePacer, AFrameWokenLateShowsItsBeatAndOneStartedLateItsOwnTime) {
+  FramePacer pacer(120);
+  Clock::time_point now{};
+  EXPECT_EQ(pacer.stepsDue(now), 1);
+  now += msec(2.0);
+  ASSERT_GT(pacer.waitAfter(now), Clock::duration::zero()); // until 8.3 ms
+  now = Clock::time_point{} + msec(11.0);                   // the sleep overshot
+  EXPECT_EQ(pacer.stepsDue(now), 1);
+  EXPECT_DOUBLE_EQ(pacer.stepFraction(), 0.5);
+  // A slow picture (a 60 Hz screen holding the swap back): the next starts at 31 ms, 1.86 steps.
+  now += msec(20.0);
+  EXPECT_EQ(pacer.waitAfter(now), Clock::duration::zero());
+  EXPECT_EQ(pacer.stepsDue(now), 1);
+  EXPECT_NEAR(pacer.stepFraction(), 0.86, 1e-6);
+  // Stalled until 4.4 steps with no cap: steps 3 to 5 run, and the scene is 0.4 of the way from 4 to 5.
+  pacer.setCap(0);
+  now = Clock::time_point{} + msec(1000.0 / 60.0 * 4.4);
+  EXPECT_EQ(pacer.stepsDue(now), 3);
+  EXPECT_NEAR(pacer.stepFraction(), 0.4, 1e-6);
 }
 
 TEST(FramePacer, ALateFrameIsNotCaughtUpByRushing) {
@@ -106,7 +159,8 @@ TEST(FramePacer, ChangingTheCapTakesEffectAtOnce) {
   pacer.setCap(120);
   run = loop(pacer, now, 1.0, 3.0);
   EXPECT_NEAR(run.pictures, 120, 1);
-  EXPECT_NEAR(run.steps, 60, 1);
+  // Besides 60: the one step left over at 30, and the one a picture half-way to it runs ahead.
+  EXPECT_NEAR(run.steps, 60, 2);
 }
 
 } // namespace
