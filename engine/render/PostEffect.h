@@ -40,7 +40,7 @@ public:
   // Ask for uHistory, e.g. for a blur that blends in the previous frame.
   virtual bool needsHistory() const { return false; }
   // The part of the picture (0..1 from the lower left) the effect can change this frame: outside
-  // it the picture would pass through as it is, so only this part is shaded and the rest copied.
+  // it the picture would pass through as it is, so only this part is shaded and the rest kept.
   // Empty: it changes nothing and is skipped. Asked once the frame's views are drawn.
   virtual ViewportRect region() const { return {}; }
   // How far from the pixel it shades it reads the picture at most, in 0..1 of the picture's
