@@ -30,6 +30,7 @@ public:
   ViewportRect region() const override;
   // Its smear never leaves the region by more than the longest smear.
   float reach() const override;
+  bool smoothStretch() const override { return output != Output::Velocity; }
 };
 
 } // namespace dr
