@@ -612,7 +612,11 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
   // The finished picture: the scene canvas (or the effects' last canvas), or the screen itself.
   Picture picture;
   if (viaCanvas_) picture = {scene_.fbo, scene_.colour};
-  if (viaCanvas_ && effectsActive_ && !effects.empty()) picture = runEffects(effects);
+  bool smooth = smoothUpscale_;
+  if (viaCanvas_ && effectsActive_ && !effects.empty()) {
+    picture = runEffects(effects);
+    if (!effectSteps_.empty()) smooth &= effectSteps_.back().effect->smoothStretch();
+  }
   if (picture.fbo && scene_.width == w && scene_.height == h) {
     copyPicture(picture.colour, 0, w, h);
   } else if (picture.fbo) {
@@ -620,7 +624,7 @@ void GlRenderer::finishFrame(const std::vector<ActiveEffect>& effects, Vec4 tint
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, picture.fbo);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl_.BlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
-                        smoothUpscale_ ? GL_LINEAR : GL_NEAREST);
+                        smooth ? GL_LINEAR : GL_NEAREST);
   }
   gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl_.Viewport(0, 0, w, h);

@@ -96,13 +96,21 @@ void MotionBlurEffect::imageReady(RenderSystem& system, Renderer& renderer, cons
   for (ObjectBlur* o : mine) o->updateMatrices(*info, renderer, frame, system.worldMatrix(o->object()));
   if (!blurring || !pass_ || !m_velocityCamera) return;
   pass_->velocity = {};
-  // Only where something moves is there a velocity to draw or a pixel to blur.
-  ViewportRect area{0.0f, 0.0f, 0.0f, 0.0f};
-  for (ObjectBlur* o : mine) area = MotionBlurRegion::unite(area, o->screenArea(*info, renderer));
-  pass_->area = area;
-  if (MotionBlurRegion::empty(area) && mode != Velocity) return;
   int width = 0, height = 0;
   renderer.screenPictureSize(width, height);
+  // Only where something moves is there a velocity to draw or a pixel to blur. What moves less
+  // than half the smallest smear stays as sharp without being drawn.
+  const float still = 0.5f * MotionBlurPass::kStillPixels / std::max(shutter, 1e-3f);
+  ViewportRect area{0.0f, 0.0f, 0.0f, 0.0f};
+  moving_.clear();
+  for (ObjectBlur* o : mine) {
+    const ViewportRect a = o->screenArea(*info, renderer, width, height, still);
+    if (MotionBlurRegion::empty(a)) continue;
+    moving_.push_back(o);
+    area = MotionBlurRegion::unite(area, a);
+  }
+  pass_->area = area;
+  if (MotionBlurRegion::empty(area) && mode != Velocity) return;
   if (!ensureTarget(renderer, width, height)) return;
 
   for (ObjectBlur* o : mine) o->useStretchMaterial();
@@ -120,7 +128,7 @@ void MotionBlurEffect::imageReady(RenderSystem& system, Renderer& renderer, cons
     velocityContent_.clear();
     velocityContent_.lighting = system.lastContent().lighting; // its fog leaves out the same items
     DrawItem item;
-    for (ObjectBlur* o : mine)
+    for (ObjectBlur* o : moving_)
       if (o->velocityItem(item)) velocityContent_.items.push_back(item);
   } else {
     Vec4 tint;

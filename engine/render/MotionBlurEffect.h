@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace dr {
 
@@ -57,6 +58,7 @@ private:
   RenderTargetId target_{};
   int targetWidth_ = 0, targetHeight_ = 0;
   FrameContent velocityContent_;
+  std::vector<ObjectBlur*> moving_; // this frame's that moved enough to smear
 };
 
 } // namespace dr

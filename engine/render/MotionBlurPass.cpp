@@ -32,7 +32,7 @@ void main() {
   // add nothing to see), 12 at most. A count, not a branch: a software rasteriser runs both sides
   // of a branch, but leaves a loop as soon as every pixel it shades at once is done.
   float pixels = length(v / uTexel);
-  int taps = pixels < 0.5 ? 1 : min(12, int(ceil(pixels)) + 1);
+  int taps = pixels < 0.5 ? 1 : min(12, int(ceil(pixels)) + 1); // 0.5: kStillPixels
   float step = 1.0 / float(max(taps - 1, 1));
   vec3 sum = vec3(0.0);
   for (int i = 0; i < taps; ++i) sum += texture(uFrame, vUv + v * (float(i) * step)).rgb;

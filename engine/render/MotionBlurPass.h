@@ -11,6 +11,7 @@ namespace dr {
 class MotionBlurPass : public PostEffect {
 public:
   enum class Output { Full = 0, Velocity = 1 }; // the blurred frame, or the velocity picture
+  static constexpr float kStillPixels = 0.5f;   // a smear shorter than this is none
 
   TextureId velocity{}; // none: no velocities were drawn this frame
   Output output = Output::Full;
@@ -29,6 +30,7 @@ public:
   ViewportRect region() const override;
   // Its smear never leaves the region by more than the longest smear.
   float reach() const override;
+  bool smoothStretch() const override { return output != Output::Velocity; }
 };
 
 } // namespace dr

@@ -51,6 +51,22 @@ ViewportRect MotionBlurRegion::ofMovingObject(const BoundingBox& box, const Mat4
   return clip(unite(now, before));
 }
 
+float MotionBlurRegion::largestShift(const BoundingBox& box, const Mat4& model, const Mat4& prevModel,
+                                     const CameraInfo& camera, int width, int height) {
+  const Mat4 now = camera.ProjectionMatrix * camera.ViewMatrix * model;
+  const Mat4 before = camera.PrevProjectionMatrix * camera.PrevViewMatrix * prevModel;
+  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+  float farthest = 0.0f;
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                      i & 4 ? box.max.z : box.min.z, 1.0f);
+    const Vec4 a = now * corner, b = before * corner;
+    if (!(a.w > kMinDepth) || !(b.w > kMinDepth)) return std::numeric_limits<float>::infinity();
+    farthest = std::max(farthest, glm::length((Vec2(a) / a.w - Vec2(b) / b.w) * 0.5f * size));
+  }
+  return farthest;
+}
+
 ViewportRect MotionBlurRegion::unite(const ViewportRect& a, const ViewportRect& b) {
   if (empty(a)) return b;
   if (empty(b)) return a;

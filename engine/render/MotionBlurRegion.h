@@ -24,6 +24,11 @@ public:
   // the camera's matrices now and at `prevModel` through last frame's, and all between.
   static ViewportRect ofMovingObject(const BoundingBox& box, const Mat4& model, const Mat4& prevModel,
                                      const CameraInfo& camera);
+  // How far the box's corners moved on a width x height picture since last frame, in pixels, the
+  // farthest of them: no point of the mesh moved farther (movement is linear across the box).
+  // Without bound when a corner is at or behind the camera's plane.
+  static float largestShift(const BoundingBox& box, const Mat4& model, const Mat4& prevModel,
+                            const CameraInfo& camera, int width, int height);
   // The smallest area holding both; an empty one adds nothing.
   static ViewportRect unite(const ViewportRect& a, const ViewportRect& b);
   // The part of `a` on the picture (0..1).

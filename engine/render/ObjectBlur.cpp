@@ -68,13 +68,12 @@ void ObjectBlur::updateMatrices(const CameraInfo& camera, Renderer& renderer, st
   }
 }
 
-ViewportRect ObjectBlur::screenArea(const CameraInfo& camera, const Renderer& renderer) const {
+ViewportRect ObjectBlur::screenArea(const CameraInfo& camera, const Renderer& renderer, int width, int height,
+                                    float still) const {
   const MeshRenderer* m = meshRenderer();
   const MeshRecord* mesh = m && m->isActiveAndEnabled() ? renderer.resources().meshes.find(m->mesh) : nullptr;
-  if (!mesh || !seen_) return {0.0f, 0.0f, 0.0f, 0.0f};
-  // Still on the picture: it has no velocity anywhere.
-  if (model_ == m_prevModelMatrix && camera.ViewMatrix == camera.PrevViewMatrix &&
-      camera.ProjectionMatrix == camera.PrevProjectionMatrix)
+  if (!mesh || !seen_ ||
+      MotionBlurRegion::largestShift(mesh->box, model_, m_prevModelMatrix, camera, width, height) < still)
     return {0.0f, 0.0f, 0.0f, 0.0f};
   return MotionBlurRegion::ofMovingObject(mesh->box, model_, m_prevModelMatrix, camera);
 }

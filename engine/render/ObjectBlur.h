@@ -37,9 +37,11 @@ public:
   // draws this object), into the stretch material. On a new frame the pose of the one before
   // becomes the last; drawing a frame again keeps it.
   void updateMatrices(const CameraInfo& camera, Renderer& renderer, std::uint64_t frame, const Mat4& model);
-  // What its velocity can cover on the camera's picture (see MotionBlurRegion), from the
-  // matrices of the last updateMatrices; empty while it is not drawn.
-  ViewportRect screenArea(const CameraInfo& camera, const Renderer& renderer) const;
+  // What its velocity can cover on the camera's width x height picture (see MotionBlurRegion),
+  // from the matrices of the last updateMatrices. Empty while it is not drawn, and while it moved
+  // less than `still` pixels there (it has nothing to smear).
+  ViewportRect screenArea(const CameraInfo& camera, const Renderer& renderer, int width, int height,
+                          float still) const;
   // The item the velocity pass draws for it, where the last updateMatrices had it and with the
   // stretch material while swapped in; false while it is not drawn.
   bool velocityItem(DrawItem& out) const;

@@ -40,12 +40,15 @@ public:
   // Ask for uHistory, e.g. for a blur that blends in the previous frame.
   virtual bool needsHistory() const { return false; }
   // The part of the picture (0..1 from the lower left) the effect can change this frame: outside
-  // it the picture would pass through as it is, so only this part is shaded and the rest copied.
+  // it the picture would pass through as it is, so only this part is shaded and the rest kept.
   // Empty: it changes nothing and is skipped. Asked once the frame's views are drawn.
   virtual ViewportRect region() const { return {}; }
   // How far from the pixel it shades it reads the picture at most, in 0..1 of the picture's
   // width and height: with a region, only the region grown by this is copied for it to read.
   virtual float reach() const { return 1.0f; }
+  // False for a picture of packed numbers, which a smooth stretch over the screen would garble:
+  // the last pass's result is then stretched pixel by pixel.
+  virtual bool smoothStretch() const { return true; }
   // The names must stay the same for the effect's life; the textures may change every frame.
   virtual std::vector<Input> inputs() const { return {}; }
 };

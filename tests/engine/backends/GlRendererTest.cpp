@@ -249,6 +249,34 @@ TEST_F(GlRendering, BoostBlurKeepsATrailOfThePreviousFrame) {
   }
 }
 
+// Below render scale 1 the effects run over the smaller picture, and their result still fills
+// the screen: the vignette darkens the screen's own corners, the boost blur keeps its trail.
+TEST_F(GlRendering, EffectsAtHalfScaleStillCoverTheScreen) {
+  renderer->setRenderScale(0.5f);
+  const ShowcaseScene scene = ShowcaseScene::build(*renderer, 10);
+  const Image plain = draw(scene.camera, scene.content);
+  auto vignette = std::make_shared<VignetteEffect>();
+  ASSERT_TRUE(renderer->addPostEffect(vignette)) << renderer->lastError();
+  const Image vignetted = draw(scene.camera, scene.content);
+  ASSERT_EQ(vignetted.width, kWidth);
+  for (const Vec2 p : {Vec2(2, 2), Vec2(kWidth - 3, kHeight - 3)})
+    EXPECT_LT(luminance(vignetted.at(int(p.x), int(p.y))), 0.85f * luminance(plain.at(int(p.x), int(p.y))));
+  EXPECT_NEAR(luminance(vignetted.at(kWidth / 2, kHeight / 2)), luminance(plain.at(kWidth / 2, kHeight / 2)),
+              0.02f);
+
+  vignette->active = false;
+  auto blur = std::make_shared<AccumulationBlurEffect>();
+  blur->amount = 0.5f;
+  blur->active = true;
+  ASSERT_TRUE(renderer->addPostEffect(blur)) << renderer->lastError();
+  const Image empty = draw(scene.camera, FrameContent{});
+  for (int i = 0; i < 6; ++i) draw(scene.camera, scene.content); // the trail settles on the scene
+  const Image after = draw(scene.camera, FrameContent{});
+  const int x = kWidth / 2, y = kHeight / 2;
+  EXPECT_NEAR(luminance(after.at(x, y)), 0.5f * (luminance(plain.at(x, y)) + luminance(empty.at(x, y))),
+              0.05f);
+}
+
 TEST_F(GlRendering, BrokenEffectShaderIsRefusedWithTheCompilerMessage) {
   struct Broken : PostEffect {
     std::string fragmentShader() const override { return "void main() { fragColour = nonsense; }"; }

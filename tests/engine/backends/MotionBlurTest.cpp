@@ -187,6 +187,25 @@ TEST_F(MotionBlur, NothingMovingOnThePictureCostsNoVelocityPass) {
   EXPECT_EQ(renderer->stats().views, 2);
 }
 
+// At half scale the velocity picture is stretched pixel by pixel: across the sliding box's edge
+// every pixel holds its velocity or none, never a blend of the packed bytes.
+TEST_F(MotionBlur, TheVelocityPictureAtHalfScaleKeepsItsNumbers) {
+  renderer->setRenderScale(0.5f);
+  effect->mode = MotionBlurEffect::Velocity;
+  frame(true);
+  const Image velocities = frame(true);
+  const float x = sliding->transform().position().x;
+  const float expected = (pixelOf({x, 0, kBoxZ}).x - pixelOf({x - kStep, 0, kBoxZ}).x) / kWidth;
+  int moving = 0;
+  for (int px = 0; px < kWidth; ++px) {
+    const float v = MotionVectorMaterialFactory::decode(velocities.at(px, kHeight / 2)).x;
+    const bool still = std::fabs(v) < 0.0005f, right = std::fabs(v - expected) < 0.004f;
+    EXPECT_TRUE(still || right) << px << ": " << v;
+    moving += right;
+  }
+  EXPECT_GT(moving, 10);
+}
+
 // A still object in front hides the moving one: its velocity, and so its smear, stop at the edge.
 TEST_F(MotionBlur, AStillObjectInFrontHidesTheSmear) {
   SceneObject& post = engine->createObject("post");

@@ -132,6 +132,22 @@ TEST(MotionBlurRegion, LastFramesPoseIsSeenThroughLastFramesCamera) {
   EXPECT_GT(a.width, 1.5f * still.width);
 }
 
+// How far an object moved on a 640 x 360 picture: what tells a still one from a moving one.
+TEST(MotionBlurRegion, LargestShiftIsTheFarthestCornersMove) {
+  const StillCamera camera;
+  constexpr int w = 640, h = 360;
+  EXPECT_EQ(MotionBlurRegion::largestShift(kUnit, at({1, 2, 10}), at({1, 2, 10}), camera, w, h), 0.0f);
+  // Sideways by 0.1 units, all corners alike: the nearest moves farthest on the picture.
+  const float nearest = (onPicture({1.1f, 0, 9}).x - onPicture({1.0f, 0, 9}).x) * w;
+  EXPECT_NEAR(MotionBlurRegion::largestShift(kUnit, at({1.1f, 0, 10}), at({1, 0, 10}), camera, w, h), nearest,
+              1e-3f);
+  // A wheel spinning in place: its middle stays, its rim moves.
+  const Mat4 turned = at({0, 0, 10}) * glm::rotate(Mat4(1.0f), glm::radians(10.0f), kRight);
+  EXPECT_GT(MotionBlurRegion::largestShift(kUnit, turned, at({0, 0, 10}), camera, w, h), 5.0f);
+  EXPECT_TRUE(
+      std::isinf(MotionBlurRegion::largestShift(kUnit, at({0, 0, 0.5f}), at({0, 0, 0.5f}), camera, w, h)));
+}
+
 struct PixelCase {
   ViewportRect area;
   int margin;
