@@ -235,6 +235,9 @@ TEST(RenderSystem, TheMotionBlurMeasuresEachPictureFromThePictureBefore) {
   EXPECT_EQ(info.PrevViewMatrix, onStep);
   EXPECT_NEAR(blur.m_prevModelMatrix[3].x, 6.0f, 1e-4f);
   const Mat4 halfWay = info.ViewMatrix;
+  DrawItem velocity; // the velocity pass draws it where the picture did
+  ASSERT_TRUE(blur.velocityItem(velocity));
+  EXPECT_NEAR(velocity.world[3].x, 6.5f, 1e-4f);
   picture(1.0f);
   EXPECT_EQ(s.system.picture(), first + 2);
   EXPECT_EQ(info.PrevViewMatrix, halfWay);
