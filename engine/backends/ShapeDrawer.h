@@ -23,9 +23,6 @@ struct ShapeTexture {
 
 class ShapeDrawer {
 public:
-  // `solid`, when given, is a texture whose every texel is white, sampled texel by texel: plain
-  // shapes are drawn with it instead of the font atlas's white pixel, which a software
-  // rasteriser samples at a fraction of the cost (no filtering across a large atlas).
   // What cut() works in: the list it draws into first and its buffers, kept between calls so that
   // cutting allocates nothing once they have grown.
   struct Scratch {
@@ -40,6 +37,9 @@ public:
     std::vector<int> indices, kept;
   };
 
+  // `solid`, when given, is a texture whose every texel is white, sampled texel by texel: plain
+  // shapes are drawn with it instead of the font atlas's white pixel, which a software
+  // rasteriser samples at a fraction of the cost (no filtering across a large atlas).
   // `scratch`, when given, is what cut() works in.
   explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr, Scratch* scratch = nullptr)
       : list_(list), solid_(solid), scratch_(scratch) {}
