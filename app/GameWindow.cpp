@@ -140,6 +140,7 @@ void GameWindow::setTuning(const Tuning& tuning) {
   if (drawer_) drawer_->setLightOutline(tuning.uiLightOutline);
   if (drawer_) drawer_->setBlendOnce(tuning.uiBlendOnce);
   if (drawer_) drawer_->setCutInGeometry(tuning.uiCutInGeometry);
+  if (drawer_) drawer_->setCrispEdges(tuning.uiCrispEdges);
   if (imgui_) {
     ImGui::GetStyle().CircleTessellationMaxError = tuning.uiArcError;
     ImGui::GetStyle().AntiAliasedFill = tuning.uiAntiAliased;

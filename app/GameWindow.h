@@ -120,7 +120,10 @@ public:
     bool ui = true;              // off: no UI at all (only to measure what it costs)
     bool uiBlendOnce = true;     // UI layers over each other blended once (panel and shadow, face and gloss)
     bool uiCutInGeometry = true; // hidden parts of UI shapes cut in the geometry, not by scissor commands
-    static Tuning none() { return {false, false, false, false, false, 0.3f, true, true, false, false}; }
+    bool uiCrispEdges = true;    // UI boxes on whole pixels soft-edged only in their rounded corners
+    static Tuning none() {
+      return {false, false, false, false, false, 0.3f, true, true, false, false, false};
+    }
   };
   void setTuning(const Tuning& tuning);
   const Tuning& tuning() const { return tuning_; }

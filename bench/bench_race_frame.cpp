@@ -82,6 +82,8 @@ std::vector<BenchConfig> configs() {
   list.push_back({"+ UI layers blended once", t});
   t.uiCutInGeometry = true;
   list.push_back({"+ UI cuts in geometry", t});
+  t.uiCrispEdges = true;
+  list.push_back({"+ UI crisp straight edges", t});
   list.push_back({"+ dynamic scale (auto)", t, true});
   list.push_back({"  (all steps, fixed scale 0.5)", t, false, 0.5f});
   list.push_back({"  (UI as last session, fixed 0.5)", lastUi, false, 0.5f});
@@ -214,7 +216,8 @@ void BM_RaceFrame(benchmark::State& state) {
 
   const char* threads = std::getenv("LP_NUM_THREADS");
   std::printf("\nlevel %d, %dx%d, %d frames (%d of them not racing), LP_NUM_THREADS=%s, %s\n", level, width,
-              height, frames, notRacing, threads ? threads : "(all cores)", window->window().describe().c_str());
+              height, frames, notRacing, threads ? threads : "(all cores)",
+              window->window().describe().c_str());
   std::printf("  %-32s %9s %9s %7s %9s %9s %9s %9s\n", "configuration", "p50 ms", "p99 ms", "scale",
               "main ms", "cpu ms", "UI tris", "UI kpx");
   for (std::size_t c = 0; c < list.size(); ++c) {

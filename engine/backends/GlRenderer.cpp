@@ -654,36 +654,59 @@ GlRenderer::Picture GlRenderer::runEffects(const std::vector<ActiveEffect>& effe
     wantsHistory |= a.effect->needsHistory();
     auto it = effects_.find(a.id.value);
     if (it == effects_.end()) continue;
-    const PixelRect rect = MotionBlurRegion::pixels(a.effect->region(), pw, ph, kRegionMargin);
-    if (rect.width > 0 && rect.height > 0) effectSteps_.push_back({it->second.get(), a.effect, rect});
+    const ViewportRect area = a.effect->region();
+    const PixelRect rect = MotionBlurRegion::pixels(area, pw, ph, kRegionMargin);
+    if (rect.width == 0 || rect.height == 0) continue;
+    const float r = std::max(a.effect->reach(), 0.0f);
+    const ViewportRect read{area.x - r, area.y - r, area.width + 2.0f * r, area.height + 2.0f * r};
+    effectSteps_.push_back(
+        {it->second.get(), a.effect, rect, MotionBlurRegion::pixels(read, pw, ph, kRegionMargin)});
   }
   std::string error;
   if (wantsHistory && (history_.width != pw || history_.height != ph)) {
     if (makeCanvas(history_, pw, ph, false, error)) historyValid_ = false;
   }
+  auto spareFor = [&](GLuint colour) -> Canvas* {
+    Canvas& c = colour == ping_.colour ? pong_ : ping_;
+    if ((c.width != pw || c.height != ph) && !makeCanvas(c, pw, ph, false, error)) {
+      fail("post effect chain: " + error);
+      return nullptr;
+    }
+    return &c;
+  };
   setBlend(kBlendOff);
-  GLuint fbo = scene_.fbo, colour = scene_.colour;
+  Picture picture{scene_.fbo, scene_.colour};
   for (std::size_t i = 0; i < effectSteps_.size(); ++i) {
     const EffectStep& step = effectSteps_[i];
-    GLuint dstFbo = 0, dstColour = 0;
-    if (!(ontoScreen && i + 1 == effectSteps_.size())) {
-      Canvas& dst = colour == ping_.colour ? pong_ : ping_;
-      if ((dst.width != pw || dst.height != ph) && !makeCanvas(dst, pw, ph, false, error)) {
-        fail("post effect chain: " + error);
-        break;
-      }
-      dstFbo = dst.fbo;
-      dstColour = dst.colour;
-    }
     const PixelRect& r = step.rect;
+    const bool last = i + 1 == effectSteps_.size();
     const bool partial = r.x > 0 || r.y > 0 || r.width < pw || r.height < ph;
+    GLuint source = picture.colour; // what the pass reads
+    Picture result;                 // where it draws
+    if (partial && last && ontoScreen) {
+      // The picture goes onto the screen as it is, and the pass over it where it changes it.
+      copyPicture(picture.colour, 0, pw, ph);
+    } else if (partial) {
+      // Drawn over the picture in place, reading a copy of only what it reads: the rest of the
+      // picture stays as it is without being copied.
+      Canvas* spare = spareFor(picture.colour);
+      if (!spare) break;
+      const PixelRect& q = step.reads;
+      gl_.Scissor(q.x, q.y, q.width, q.height);
+      gl_.Enable(GL_SCISSOR_TEST);
+      copyPicture(picture.colour, spare->fbo, pw, ph);
+      source = spare->colour;
+      result = picture;
+    } else if (!(last && ontoScreen)) {
+      Canvas* dst = spareFor(picture.colour);
+      if (!dst) break;
+      result = {dst->fbo, dst->colour};
+    }
     if (partial) {
-      // Outside its region the pass would only copy the picture; a copy costs far less.
-      copyPicture(colour, dstFbo, pw, ph);
       gl_.Scissor(r.x, r.y, r.width, r.height);
       gl_.Enable(GL_SCISSOR_TEST);
     }
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, dstFbo);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, result.fbo);
     gl_.Viewport(0, 0, pw, ph);
     const EffectProgram& e = *step.program;
     gl_.UseProgram(e.program.id());
@@ -700,17 +723,16 @@ GlRenderer::Picture GlRenderer::runEffects(const std::vector<ActiveEffect>& effe
       gl_.Uniform1i(e.inputs[k], 2 + static_cast<GLint>(k));
     }
     gl_.ActiveTexture(GL_TEXTURE1);
-    gl_.BindTexture(GL_TEXTURE_2D, historyValid_ && history_.colour ? history_.colour : colour);
+    gl_.BindTexture(GL_TEXTURE_2D, historyValid_ && history_.colour ? history_.colour : source);
     gl_.ActiveTexture(GL_TEXTURE0);
-    gl_.BindTexture(GL_TEXTURE_2D, colour);
+    gl_.BindTexture(GL_TEXTURE_2D, source);
     gl_.DrawArrays(GL_TRIANGLES, 0, 3);
     if (partial) gl_.Disable(GL_SCISSOR_TEST);
-    fbo = dstFbo;
-    colour = dstColour;
+    picture = result;
   }
   if (wantsHistory && history_.fbo) {
-    if (fbo) {
-      copyPicture(colour, history_.fbo, pw, ph);
+    if (picture.fbo) {
+      copyPicture(picture.colour, history_.fbo, pw, ph);
     } else {
       gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
       gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, history_.fbo);
@@ -718,7 +740,7 @@ GlRenderer::Picture GlRenderer::runEffects(const std::vector<ActiveEffect>& effe
     }
     historyValid_ = true;
   }
-  return {fbo, colour};
+  return picture;
 }
 
 void GlRenderer::applyTextureFilter() {

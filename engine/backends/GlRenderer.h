@@ -82,7 +82,8 @@ private:
   struct EffectStep {
     const EffectProgram* program;
     const PostEffect* effect;
-    PixelRect rect; // the part of the picture it shades
+    PixelRect rect;  // the part of the picture it shades
+    PixelRect reads; // the part it reads of the picture
   };
   enum class DepthMode { Write, Test, Off };
 
@@ -100,8 +101,8 @@ private:
   // Runs the effects over the scene canvas at its size; returns where the result is (the screen
   // when the last pass drew onto it, at full scale).
   Picture runEffects(const std::vector<ActiveEffect>& effects);
-  // Draws `colour` onto `fbo`, both width x height. A copy by blit would first wait for the
-  // rasteriser to finish everything before it; a drawn one queues behind it like any pass.
+  // Draws `colour` onto `fbo`, both width x height (within the scissor, if on). A copy by blit would first
+  // wait for the rasteriser to finish everything before it; a drawn one queues behind it like any pass.
   void copyPicture(GLuint colour, GLuint fbo, int width, int height);
   void drawSky(const CameraView& view, const ViewPlan& plan, const Lighting& lighting);
   void drawBatches(const ViewPlan& plan, DrawPass pass, const Lighting& lighting);

@@ -15,6 +15,9 @@ static constexpr float kTau = 6.28318530718f;
 
 static ImVec2 im(Vec2 v) { return {v.x, v.y}; }
 
+// Far enough to stand for "no limit" on a side of a cut.
+static constexpr float kFar = 1e6f;
+
 ImU32 ShapeDrawer::colour(Vec4 c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, std::clamp(c.w, 0.0f, 1.0f)));
 }
@@ -86,7 +89,7 @@ CutVertex lerp(const CutVertex& a, const CutVertex& b, float t) {
 } // namespace
 
 void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::function<void(ShapeDrawer&)>& draw) {
-  if (!scratch_) {
+  if (!scratch_ || nested_) {
     for (const ScreenRect& r : keep) {
       pushClip(r);
       draw(*this);
@@ -94,14 +97,23 @@ void ShapeDrawer::cut(std::initializer_list<ScreenRect> keep, const std::functio
     }
     return;
   }
-  ImDrawList& scratch = scratch_->list;
+  ImDrawList& scratch = fresh(scratch_->list);
+  // Made there with crisp edges too, which make their boxes in the other scratch list.
+  ShapeDrawer into(scratch, solid_, scratch_, crisp_);
+  into.nested_ = true;
+  draw(into);
+  keepParts(scratch, keep);
+}
+
+ImDrawList& ShapeDrawer::fresh(ImDrawList& scratch) const {
   scratch._Data = list_._Data;
   scratch._ResetForNewFrame();
   scratch.Flags = list_.Flags;
   scratch.PushClipRectFullScreen();
-  ShapeDrawer into(scratch, solid_);
-  draw(into);
+  return scratch;
+}
 
+void ShapeDrawer::keepParts(const ImDrawList& scratch, std::initializer_list<ScreenRect> keep) {
   std::vector<Scratch::Triangle>& triangles = scratch_->triangles;
   triangles.clear();
   for (const ImDrawCmd& cmd : scratch.CmdBuffer)
@@ -164,7 +176,32 @@ void ShapeDrawer::box(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags 
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   rounding = std::min(rounding, std::min(r.width, r.height) * 0.5f);
   const TextureScope texture(list_, solid_);
+  if (crisp_ && scratch_ && rounding > 0.0f && (list_.Flags & ImDrawListFlags_AntiAliasedFill) &&
+      crispBox(r, c, rounding, corners))
+    return;
   list_.AddRectFilled(im(r.min()), im(r.max()), c, rounding, rounding > 0.0f ? corners : ImDrawFlags_None);
+}
+
+bool ShapeDrawer::crispBox(const ScreenRect& r, ImU32 c, float rounding, ImDrawFlags corners) {
+  // A soft edge on a whole pixel line is no edge at all: the pixels it crosses are wholly in or
+  // out. So a box on whole pixels keeps ImGui's soft edges only in its corners, and the cross
+  // between them is three plain rectangles: the same pixels with no long thin fringe triangles,
+  // which a software rasteriser shades by the block.
+  const auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+  if (!whole(r.x) || !whole(r.y) || !whole(r.max().x) || !whole(r.max().y)) return false;
+  const float left = std::ceil(r.x + rounding) + 1.0f, right = std::floor(r.max().x - rounding) - 1.0f;
+  const float top = std::ceil(r.y + rounding) + 1.0f, bottom = std::floor(r.max().y - rounding) - 1.0f;
+  if (right <= left || bottom <= top) return false;
+  ImDrawList& made = fresh(scratch_->crisp);
+  made.AddRectFilled(im(r.min()), im(r.max()), c, rounding, corners);
+  keepParts(made, {{-kFar, -kFar, kFar + left, kFar + top},
+                   {right, -kFar, kFar, kFar + top},
+                   {-kFar, bottom, kFar + left, kFar},
+                   {right, bottom, kFar, kFar}});
+  list_.AddRectFilled({left, r.y}, {right, r.max().y}, c);
+  list_.AddRectFilled({r.x, top}, {left, bottom}, c);
+  list_.AddRectFilled({right, top}, {r.max().x, bottom}, c);
+  return true;
 }
 
 void ShapeDrawer::frame(const ScreenRect& r, ImU32 c, float rounding, float thickness) {

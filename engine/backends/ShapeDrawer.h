@@ -29,20 +29,23 @@ public:
   // What cut() works in: the list it draws into first and its buffers, kept between calls so that
   // cutting allocates nothing once they have grown.
   struct Scratch {
-    explicit Scratch(const ImDrawListSharedData* data) : list(data) {}
+    explicit Scratch(const ImDrawListSharedData* data) : list(data), crisp(data) {}
     struct Triangle {
       int at[3];
       ImVec2 min, max;
     };
-    ImDrawList list;
+    ImDrawList list;  // what cut() draws into first
+    ImDrawList crisp; // where a box is made before its edges are made crisp
     std::vector<Triangle> triangles;
     std::vector<ImDrawVert> vertices;
     std::vector<int> indices, kept;
   };
 
-  // `scratch`, when given, is what cut() works in.
-  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr, Scratch* scratch = nullptr)
-      : list_(list), solid_(solid), scratch_(scratch) {}
+  // `scratch`, when given, is what cut() works in. `crisp` (with a scratch): boxes on whole pixels
+  // keep soft edges only in their rounded corners, which gives the same pixels.
+  explicit ShapeDrawer(ImDrawList& list, ImTextureID solid = nullptr, Scratch* scratch = nullptr,
+                       bool crisp = false)
+      : list_(list), solid_(solid), scratch_(scratch), crisp_(crisp) {}
 
   void box(const ScreenRect& r, ImU32 colour, float rounding = 0.0f,
            ImDrawFlags corners = ImDrawFlags_RoundCornersAll);
@@ -73,12 +76,21 @@ public:
 private:
   // Maps the vertices written since `firstVertex` onto the texture over `bounds`.
   void mapTexture(int firstVertex, const ScreenRect& bounds, const ShapeTexture& tex);
+  // `scratch` cleared for shapes to be made in it like in the list.
+  ImDrawList& fresh(ImDrawList& scratch) const;
+  // Appends the triangles of `scratch` cut to each of `keep`.
+  void keepParts(const ImDrawList& scratch, std::initializer_list<ScreenRect> keep);
+  // box() with straight edges on whole pixels drawn without their soft edges; false when r is not
+  // on whole pixels or too small.
+  bool crispBox(const ScreenRect& r, ImU32 colour, float rounding, ImDrawFlags corners);
   // The texture a shape is drawn with: its own, else the solid one, else the atlas (null).
   ImTextureID textureFor(const ShapeTexture& tex) const { return tex.id ? tex.id : solid_; }
 
   ImDrawList& list_;
   ImTextureID solid_ = nullptr;
   Scratch* scratch_ = nullptr;
+  bool crisp_ = false;
+  bool nested_ = false; // drawing for a cut(), into its scratch list
 };
 
 } // namespace dr

@@ -79,7 +79,7 @@ void UiDrawer::draw(ImDrawList& list) {
 
 void UiDrawer::drawEntry(ImDrawList& list, const UiLayout& layout, const UiLayoutEntry& e) {
   if (cutInGeometry_ && !scratch_) scratch_ = std::make_unique<ShapeDrawer::Scratch>(list._Data);
-  ShapeDrawer shapes(list, solid_, cutInGeometry_ ? scratch_.get() : nullptr);
+  ShapeDrawer shapes(list, solid_, cutInGeometry_ ? scratch_.get() : nullptr, crispEdges_);
   Vec4 tint{1.0f};
   if (e.button) {
     tint = stateTint(e.button->look());

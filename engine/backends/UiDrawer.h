@@ -54,6 +54,9 @@ public:
   // On (the default), the parts of shapes that show are cut out in the geometry, not by scissor
   // rectangles, so they share one draw command.
   void setCutInGeometry(bool on) { cutInGeometry_ = on; }
+  // On (the default, with cuts in geometry), boxes on whole pixels keep soft edges only in their
+  // rounded corners: the same pixels from fewer, shorter triangles.
+  void setCrispEdges(bool on) { crispEdges_ = on; }
   // On, text outlines are drawn from four copies, not eight (see TextDrawer).
   void setLightOutline(bool on) { lightOutline_ = on; }
 
@@ -87,6 +90,7 @@ private:
   bool trimHidden_ = true;
   bool blendOnce_ = true;
   bool cutInGeometry_ = true;
+  bool crispEdges_ = true;
   std::unique_ptr<ShapeDrawer::Scratch> scratch_; // what shapes are cut in
   bool lightOutline_ = false;
 };

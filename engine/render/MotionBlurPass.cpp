@@ -46,6 +46,8 @@ ViewportRect MotionBlurPass::region() const {
   return output == Output::Velocity ? ViewportRect{} : area;
 }
 
+float MotionBlurPass::reach() const { return std::max(maxLength, 0.0f); }
+
 PostEffect::Parameters MotionBlurPass::parameters() const {
   return {Vec4(output == Output::Velocity ? 1.0f : 0.0f, std::clamp(shutter, 0.0f, 2.0f),
                std::max(maxLength, 0.0f), MotionVectorMaterialFactory::kVelocityRange),

@@ -27,6 +27,8 @@ public:
   std::vector<Input> inputs() const override { return {{"_Velocity", velocity}}; }
   // Nothing without this frame's velocities; the velocity picture is shown whole.
   ViewportRect region() const override;
+  // Its smear never leaves the region by more than the longest smear.
+  float reach() const override;
 };
 
 } // namespace dr

@@ -40,8 +40,8 @@ public:
   // What its velocity can cover on the camera's picture (see MotionBlurRegion), from the
   // matrices of the last updateMatrices; empty while it is not drawn.
   ViewportRect screenArea(const CameraInfo& camera, const Renderer& renderer) const;
-  // The item the velocity pass draws for it, with the stretch material while swapped in; false
-  // while it is not drawn.
+  // The item the velocity pass draws for it, where the last updateMatrices had it and with the
+  // stretch material while swapped in; false while it is not drawn.
   bool velocityItem(DrawItem& out) const;
   // Before and after the velocity pass.
   void useStretchMaterial();

@@ -43,6 +43,9 @@ public:
   // it the picture would pass through as it is, so only this part is shaded and the rest copied.
   // Empty: it changes nothing and is skipped. Asked once the frame's views are drawn.
   virtual ViewportRect region() const { return {}; }
+  // How far from the pixel it shades it reads the picture at most, in 0..1 of the picture's
+  // width and height: with a region, only the region grown by this is copied for it to read.
+  virtual float reach() const { return 1.0f; }
   // The names must stay the same for the effect's life; the textures may change every frame.
   virtual std::vector<Input> inputs() const { return {}; }
 };

@@ -107,7 +107,7 @@ TEST(GameWindow, SpeedStepsChangeNoPixelButFarProps) {
     return out;
   };
   ASSERT_EQ(before.pixels.size(), after.pixels.size());
-  // A level of rounding where a shape is cut in the geometry (see below).
+  // A level of rounding where a shape is cut in the geometry (see below) or made crisp.
   EXPECT_EQ(compare(before, after, 1).first, 0u);
 
   // Cut in the geometry, shapes show the pixels the scissor showed; the colours interpolated at

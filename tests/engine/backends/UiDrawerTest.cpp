@@ -163,9 +163,9 @@ TEST(UiDrawer, APanelCoversItsLaidOutRectangleAtBothSizes) {
     p.look().borderWidth = 0.0f;
     s.ui.setWindowSize(window);
     const Geometry g = s.draw();
-    // Anti-aliased fills keep their solid core half a pixel inside the edge.
-    const ScreenRect core{expected.x + 0.5f, expected.y + 0.5f, expected.width - 1, expected.height - 1};
-    expectRect(g.bounds(kMarkerU32), core, 0.01f, std::to_string(window.x));
+    // On whole pixels a soft edge changes no pixel, so the straight edges are crisp and the solid
+    // colour reaches the rectangle's edges (ImGui's own soft fill keeps it half a pixel inside).
+    expectRect(g.bounds(kMarkerU32), expected, 0.01f, std::to_string(window.x));
     // Rounded corners cut a little off the full area, no more.
     const float full = expected.width * expected.height;
     EXPECT_LT(g.area(kMarkerU32), full);
@@ -174,12 +174,12 @@ TEST(UiDrawer, APanelCoversItsLaidOutRectangleAtBothSizes) {
 }
 
 // The largest difference of any colour channel between the pictures `a` and `b` make at the pixels
-// of `area` (sampled just off their centres, so no sample sits on an edge), over a dark and a light
+// of `area` (sampled a hair off their centres, so no sample sits on an edge), over a dark and a light
 // background.
 float largestDifference(const Geometry& a, const Geometry& b, const ScreenRect& area) {
   float most = 0.0f;
-  for (float y = std::floor(area.y) + 0.51f; y < area.max().y; y += 1.0f)
-    for (float x = std::floor(area.x) + 0.53f; x < area.max().x; x += 1.0f)
+  for (float y = std::floor(area.y) + 0.501f; y < area.max().y; y += 1.0f)
+    for (float x = std::floor(area.x) + 0.503f; x < area.max().x; x += 1.0f)
       for (const Vec3 background : {Vec3{0.05f, 0.1f, 0.2f}, Vec3{0.9f, 0.8f, 0.6f}}) {
         const Vec3 d = glm::abs(a.pictureAt({x, y}, background) - b.pictureAt({x, y}, background));
         most = std::max({most, d.x, d.y, d.z});
@@ -235,8 +235,8 @@ struct Differences {
 };
 Differences differences(const Geometry& a, const Geometry& b, const ScreenRect& area, float tolerance) {
   Differences out;
-  for (float y = std::floor(area.y) + 0.51f; y < area.max().y; y += 1.0f)
-    for (float x = std::floor(area.x) + 0.53f; x < area.max().x; x += 1.0f) {
+  for (float y = std::floor(area.y) + 0.501f; y < area.max().y; y += 1.0f)
+    for (float x = std::floor(area.x) + 0.503f; x < area.max().x; x += 1.0f) {
       const Vec3 d = glm::abs(a.pictureAt({x, y}, Vec3{0.3f}) - b.pictureAt({x, y}, Vec3{0.3f}));
       const float most = std::max({d.x, d.y, d.z});
       out.most = std::max(out.most, most);
@@ -320,6 +320,49 @@ TEST(UiDrawer, ShapesCutInTheGeometryShowWhatTheScissorShowedInOneCommand) {
     // The plain shapes on the solid texture and the outlines on the atlas.
     EXPECT_GE(scissored.commands, 10) << what;
     EXPECT_LE(cut.commands, 6) << what;
+  }
+}
+
+TEST(UiDrawer, BoxesOnWholePixelsKeepSoftEdgesOnlyInTheirCornersWithTheSamePicture) {
+  struct Case {
+    Vec2 window;
+    bool crisp; // whole pixels: crisp; else ImGui's soft edges all round
+  };
+  for (const Case c : {Case{{1280, 720}, true}, Case{{1920, 1080}, true}, Case{{1366, 768}, false}}) {
+    DrawScene s;
+    UiFactory::button(s.root(), "fireBtn", UiPlacement::at(anchor::kTopLeft, {100, 100}, {150, 110}));
+    UiPanel& p =
+        UiFactory::panel(s.root(), "timerBG", UiPlacement::at(anchor::kTopLeft, {400, 100}, {210, 70}));
+    p.look().colour = {0.10f, 0.05f, 0.02f, 0.72f};
+    p.look().borderWidth = 0.0f;
+    s.ui.setWindowSize(c.window);
+    s.drawer.setCrispEdges(false);
+    const Geometry soft = s.draw();
+    s.drawer.setCrispEdges(true);
+    const Geometry crisp = s.draw();
+    const std::string what = std::to_string(int(c.window.x));
+    const ScreenRect panel = *s.ui.rectOf("timerBG");
+    EXPECT_LE(largestDifference(soft, crisp, grown(*s.ui.rectOf("fireBtn"), 4)), 1.5f / 255) << what;
+    EXPECT_LE(largestDifference(soft, crisp, grown(panel, 10)), 1.5f / 255) << what;
+    // The panel and its shadow have soft edges (triangles reaching a transparent corner) only in
+    // their rounded corners: none runs along a straight edge further than a corner reaches.
+    const float corner = (18.0f + 6.0f) * c.window.y / 720.0f + 2.0f; // the shadow's, 6 lower, too
+    std::size_t alongEdges = 0;
+    for (const Triangle& t : crisp.triangles) {
+      const auto transparent = [](const ImDrawVert& v) { return (v.col & IM_COL32_A_MASK) == 0; };
+      if (!transparent(t.v[0]) && !transparent(t.v[1]) && !transparent(t.v[2])) continue;
+      Vec2 lo{1e9f}, hi{-1e9f};
+      for (const ImDrawVert& v : t.v)
+        lo = glm::min(lo, Vec2{v.pos.x, v.pos.y}), hi = glm::max(hi, Vec2{v.pos.x, v.pos.y});
+      const ScreenRect around =
+          grown({panel.x, panel.y, panel.width, panel.height + 6.0f * c.window.y / 720.0f}, 2);
+      if (!around.contains(lo) || !around.contains(hi)) continue; // the button's shadow is off whole pixels
+      alongEdges += std::max(hi.x - lo.x, hi.y - lo.y) > corner;
+    }
+    if (c.crisp)
+      EXPECT_EQ(alongEdges, 0u) << what;
+    else
+      EXPECT_GT(alongEdges, 0u) << what;
   }
 }
 
@@ -487,7 +530,7 @@ TEST(UiDrawer, AHeldButtonFaceSinksAndADisabledOneGoesGrey) {
   const ImU32 glossed = ShapeDrawer::over(ShapeDrawer::colour({1.0f, 1.0f, 1.0f, 0.24f}), kMarkerU32);
   const Geometry normal = s.draw();
   const float normalTop = normal.bounds(glossed).y;
-  EXPECT_NEAR(normalTop, 100.5f, 0.01f); // the solid core of an anti-aliased fill
+  EXPECT_NEAR(normalTop, 100.0f, 0.01f); // the crisp top edge on a whole pixel
   EXPECT_GT(normal.bounds(kMarkerU32).y, normalTop + 30.0f);
   ASSERT_TRUE(s.ui.press("pauseBtn"));
   const Geometry held = s.draw();
