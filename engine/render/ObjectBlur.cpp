@@ -81,8 +81,7 @@ ViewportRect ObjectBlur::screenArea(const CameraInfo& camera, const Renderer& re
 bool ObjectBlur::velocityItem(DrawItem& out) const {
   const MeshRenderer* m = meshRenderer();
   if (!m || !m->mesh || !m->isActiveAndEnabled() || !seen_) return false;
-  // Where the picture drew it, which between two steps is not where it is.
-  out = {m->mesh, m->material, model_, m->tint, true};
+  out = {m->mesh, m->material, model_, m->tint, true}; // where this picture shows it
   return true;
 }
 
