@@ -189,7 +189,10 @@ void BM_RaceFrame(benchmark::State& state) {
       window->pollEvents();
       session.runLiveFrame();
       if (!(game::shared::endlessmodeGraphics::gameMode == game::GameMode::Idle)) ++notRacing;
-      for (std::size_t c = 0; c < list.size(); ++c) {
+      // The first picture after a game step costs the main thread more (fresh buffers): each frame
+      // another configuration goes first, so none of them pays it every time.
+      for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::size_t c = (k + static_cast<std::size_t>(f)) % list.size();
         useBlur(list[c].motionBlur);
         window->setTuning(list[c].tuning);
         window->renderer().setRenderScale(scales[c].scale(), list[c].smooth);
