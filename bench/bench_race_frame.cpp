@@ -6,8 +6,8 @@
 // one; the last lets the automatic render scale pick the scale.
 //
 // Run by hand (never from ctest): build/bench/bench_race_frame, or bench/race-frame-table for
-// both thread counts side by side. DR_BENCH_LEVEL picks the level (default 17, the one with the
-// most triangles today), DR_BENCH_FRAMES the measured frames (default 300), DR_BENCH_ONLY=TEXT
+// both thread counts side by side. DR_BENCH_LEVEL picks the level (default 23, the heaviest
+// in bench/race-frame-levels), DR_BENCH_FRAMES the measured frames (default 300), DR_BENCH_ONLY=TEXT
 // only the configurations whose names hold TEXT. LP_NUM_THREADS=2 gives
 // the two-thread figures. "main ms" is the CPU time of the main thread per frame: the game, the
 // UI's geometry and the driver's vertex work, setup and binning; the rest of a frame's time is
@@ -101,7 +101,7 @@ std::vector<BenchConfig> configs() {
 void BM_RaceFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  const int level = envInt("DR_BENCH_LEVEL", 17);
+  const int level = envInt("DR_BENCH_LEVEL", 23);
   const int frames = envInt("DR_BENCH_FRAMES", 300);
   GlWindow::Settings settings;
   settings.width = width;
