@@ -434,8 +434,7 @@ void GlRenderer::renderView(const CameraView& view, const PixelRect& screenRect,
   // What stands still only hides what is behind it, and the picture just drawn has its depth
   // already: the velocity pass tests against that depth in place, far cheaper than drawing the
   // whole scene again (and no copy to wait for).
-  const bool pictureDepth = view.motionVectors && viaCanvas_ && view.target && whole &&
-                            outW == scene_.width && outH == scene_.height;
+  const bool pictureDepth = velocitiesOverPictureDepth(view);
   setDepth(DepthMode::Write);
   const Vec4 background = view.clear == ClearMode::Colour ? view.clearColour : Vec4(0.0f, 0.0f, 0.0f, 1.0f);
   gl_.ClearColor(background.x, background.y, background.z, background.w);

@@ -64,10 +64,10 @@ CameraView RenderSystem::view(const SceneCamera& camera) const {
 }
 
 Mat4 RenderSystem::worldMatrix(const SceneObject& object) const {
+  if (!blending()) return object.transform().worldMatrix();
   Mat4 now;
   StepPoses::Pose pose;
-  if (blending() && blended(object, poses_.find(object), now, pose)) return pose.matrix();
-  return blending() ? now : object.transform().worldMatrix();
+  return blended(object, poses_.find(object), now, pose) ? pose.matrix() : now;
 }
 
 void RenderSystem::collect(FrameContent& out, Vec4& tint) const { collect(out, tint, nullptr); }
